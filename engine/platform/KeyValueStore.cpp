@@ -1,0 +1,78 @@
+#include "engine/platform/KeyValueStore.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "engine/core/ErrorGuard.hpp"
+#include "engine/platform/SqliteKeyValueStore.hpp"
+
+namespace stage {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<KeyValueStore>& sharedSlot() {
+    static std::unique_ptr<KeyValueStore> store;
+    return store;
+}
+
+// SQLite keeps a rollback journal (or WAL files) next to the database. They belong to the damaged
+// file: left behind, a hot journal would be replayed into the fresh store.
+const char* const COMPANION_SUFFIXES[] = {"-journal", "-wal", "-shm"};
+
+// Moves the damaged file (and its companions) to the first free "<path>.damaged-<n>".
+std::string moveAside(const std::string& path) {
+    for (int n = 1;; ++n) {
+        std::string aside = path + ".damaged-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::exists(aside, ec) || ec) continue;
+        fs::rename(path, aside, ec);
+        if (ec)
+            throw Error("key-value store: cannot move the damaged \"" + path + "\" aside: " + ec.message());
+        for (const char* suffix : COMPANION_SUFFIXES) {
+            std::string companion = path + suffix;
+            if (fs::exists(companion, ec)) fs::rename(companion, aside + suffix, ec);
+        }
+        return aside;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openFile(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (ec)
+            throw Error("key-value store: cannot create the folder \"" + parent.string() +
+                        "\": " + ec.message());
+    }
+    try {
+        return std::make_unique<SqliteKeyValueStore>(path);
+    } catch (const SqliteError& error) {
+        if (!error.meansDamagedFile()) throw;
+        std::string aside = moveAside(path);
+        std::cerr << "key-value store: \"" << path << "\" is damaged (" << error.what() << "); kept it as \""
+                  << aside << "\" and started a fresh store\n";
+        return std::make_unique<SqliteKeyValueStore>(path);
+    }
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
+    return std::make_unique<SqliteKeyValueStore>(":memory:");
+}
+
+KeyValueStore& KeyValueStore::shared() {
+    auto& store = sharedSlot();
+    if (!store) store = inMemory();
+    return *store;
+}
+
+void KeyValueStore::setShared(std::unique_ptr<KeyValueStore> store) {
+    sharedSlot() = std::move(store);
+}
+
+}  // namespace stage

@@ -1,0 +1,46 @@
+// KeyValueStore: the game's small persistent store of integer and text entries.
+//
+// Every write is its own transaction, so a crash never leaves a half-written entry. The desktop
+// store is one SQLite file in the user's data folder; tests use the in-memory store, which behaves
+// the same but keeps nothing after it is destroyed. Reads of a missing key return the default.
+//
+// An entry holds either an integer or a text, whichever was written last. Reads are typed: asking
+// for an integer where a text is stored (or the other way round) gives the default, never a guess.
+// All calls come from the UI thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace stage {
+
+class KeyValueStore {
+  public:
+    virtual ~KeyValueStore() = default;
+
+    virtual int getInteger(const std::string& key, int defaultValue = 0) const = 0;
+    virtual void setInteger(const std::string& key, int value) = 0;
+    virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual bool contains(const std::string& key) const = 0;
+    virtual void remove(const std::string& key) = 0;
+
+    // Opens (creating when needed, parent folders included) the SQLite store at path. A damaged
+    // file is moved aside to "<path>.damaged-<n>" (kept, never deleted) and a fresh store is
+    // started, with a console line on stderr. Throws stage::Error when the file cannot be opened
+    // or created at all (for example a folder without write permission).
+    static std::unique_ptr<KeyValueStore> openFile(const std::string& path);
+
+    // A store that lives only in memory (tests). Same engine and rules as the file store.
+    static std::unique_ptr<KeyValueStore> inMemory();
+
+    // The store the game uses; set at start-up by the application (or a test fixture). Until one
+    // is set, shared() hands out an in-memory store, so nothing written before that point survives
+    // the process. setShared(nullptr) drops the current store (the next shared() makes a fresh
+    // in-memory one). The store is owned here; references from shared() stay valid until the next
+    // setShared().
+    static KeyValueStore& shared();
+    static void setShared(std::unique_ptr<KeyValueStore> store);
+};
+
+}  // namespace stage
