@@ -1,0 +1,63 @@
+// ActionManager: owns the running actions, keyed by target node, and steps them once per frame in
+// the order their targets first got an action. Safe against actions being added or removed (on any
+// target) from inside a step or a callback. A target's actions are paused while it does not run.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace stage {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void addAction(std::shared_ptr<Action> action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t getNumberOfRunningActions() const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    // One frame: steps every unpaused action by dt; now is the virtual clock after this frame's
+    // advance (used to give a freshly run action the exact time since it was run).
+    void update(float dt, double now);
+
+private:
+    struct Entry {
+        std::shared_ptr<Action> action;
+        double addedAt = 0;
+        bool started = false;  // has had its first step
+        bool removed = false;
+    };
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Entry> actions;
+        bool paused = false;
+        bool removed = false;
+    };
+
+    Element* find(const Node* target) const;
+    void markRemoved(Element& element, std::size_t index);
+    void compact();
+
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::unordered_map<const Node*, Element*> index_;
+    bool updating_ = false;
+    bool dirty_ = false;
+    double now_ = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,129 @@
+#include "engine/core/Director.hpp"
+
+#include "engine/core/ErrorGuard.hpp"
+#include "engine/core/MainQueue.hpp"
+#include "engine/core/Node.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/TransitionScene.hpp"
+
+namespace stage {
+
+Director& Director::instance() {
+    // Never destroyed: nodes held by other statics may still be released at exit.
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director() = default;
+
+void Director::setFrameSize(int pixelWidth, int pixelHeight) {
+    STAGE_ASSERT(pixelWidth > 0 && pixelHeight > 0, "setFrameSize: frame must not be empty");
+    frameSize_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+    visibleSize_ = {static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight), DESIGN_HEIGHT};
+}
+
+void Director::runWithScene(std::shared_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    STAGE_ASSERT(scene != nullptr, "replaceScene: scene is null");
+    next_ = std::move(scene);
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene, const std::string& transition, float duration) {
+    if (transition.empty() || duration <= 0) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    replaceScene(TransitionScene::create(transition, duration, std::move(scene)));
+}
+
+Scene* Director::getTargetScene() const {
+    if (auto* t = dynamic_cast<TransitionScene*>(running_.get())) return t->getInScene();
+    return running_.get();
+}
+
+void Director::applyNextScene() {
+    auto next = std::move(next_);
+    next_.reset();
+    touches_.reset();
+    auto* incoming = dynamic_cast<TransitionScene*>(next.get());
+    if (incoming) {
+        // A transition takes over the running scene; it handles the enter/exit order itself.
+        auto out = running_;
+        running_ = next;
+        incoming->begin(out);
+        return;
+    }
+    if (auto* current = dynamic_cast<TransitionScene*>(running_.get())) {
+        // A transition ends: its in-scene already entered.
+        auto transition = std::static_pointer_cast<TransitionScene>(running_);
+        running_ = next;
+        if (transition->getInScene() == next.get()) {
+            transition->finish();
+            return;
+        }
+        // Replaced mid-way: the scene it was leading to leaves as well.
+        current->finish();
+        if (Scene* in = current->getInScene(); in && in->isRunning()) {
+            in->onExitTransitionDidStart();
+            in->onExit();
+            in->cleanup();
+        }
+    } else if (running_) {
+        running_->onExitTransitionDidStart();
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_ = next;
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+}
+
+void Director::step(float dt) {
+    now_ += dt;
+    ++frames_;
+    MainQueue::instance().drain();
+    scheduler_.update(dt, now_);
+    actions_.update(dt, now_);
+    if (auto* transition = dynamic_cast<TransitionScene*>(running_.get())) {
+        transition->advance(dt);
+        if (transition->isFinished() && !next_) next_ = transition->takeInScene();
+    }
+    if (next_) applyNextScene();
+    if (drawHandler_ && running_) runGuarded([&] { drawHandler_(*running_); });
+}
+
+void Director::dispatchKey(const std::string& key) {
+    if (!running_ || running_->isTransition()) return;
+    // Collect first: handlers may change the tree.
+    std::vector<std::shared_ptr<Node>> nodes;
+    std::function<void(const std::shared_ptr<Node>&)> collect = [&](const std::shared_ptr<Node>& n) {
+        if (n->hasKeyHandler()) nodes.push_back(n);
+        for (auto& child : n->sortedChildren()) collect(child);
+    };
+    collect(running_);
+    for (auto& n : nodes)
+        if (n->isRunning() && n->hasKeyHandler()) runGuarded([&] { n->handleKey(key); });
+}
+
+void Director::reset() {
+    touches_.reset();
+    auto running = std::move(running_);
+    running_.reset();
+    next_.reset();
+    if (running) {
+        if (running->isRunning()) {
+            running->onExitTransitionDidStart();
+            running->onExit();
+        }
+        running->cleanup();
+    }
+    running.reset();
+    actions_.removeAllActions();
+    scheduler_.unscheduleEverything();
+    while (MainQueue::instance().pending() > 0) MainQueue::instance().drain();
+    now_ = 0;
+    frames_ = 0;
+}
+
+}  // namespace stage

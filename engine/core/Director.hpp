@@ -1,0 +1,87 @@
+// Director: owns the running scene and the frame.
+//
+// One frame (step): advance the virtual clock by dt → run completions of background work
+// (MainQueue) → per-frame updates and timers → actions → scene replacement → draw (through the
+// draw handler the render layer installs). Input is injected between frames through
+// touchDispatcher() and dispatchKey(). Tests and headless runs step with a fixed dt, so every timing
+// is reproducible.
+//
+// Screen fitting: the design area is always 640 points high; its width follows the frame's aspect
+// ratio (W = pixel width × 640 / pixel height).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/actions/ActionManager.hpp"
+#include "engine/core/Geometry.hpp"
+#include "engine/core/Scheduler.hpp"
+#include "engine/input/TouchDispatcher.hpp"
+
+namespace stage {
+
+class Node;
+class Scene;
+
+class Director {
+public:
+    static constexpr float DESIGN_HEIGHT = 640;
+
+    static Director& instance();
+
+    // Fitting: the frame in pixels sets the visible design size.
+    void setFrameSize(int pixelWidth, int pixelHeight);
+    Size getFrameSize() const { return frameSize_; }
+    Size getVisibleSize() const { return visibleSize_; }
+    Size getWinSize() const { return visibleSize_; }
+    // Pixels per design point.
+    float getContentScale() const { return frameSize_.height / DESIGN_HEIGHT; }
+
+    // Shows the first scene (no transition), applied at the next scene-replacement phase.
+    void runWithScene(std::shared_ptr<Scene> scene);
+    // Replaces the running scene in the next scene-replacement phase; a TransitionScene runs as such.
+    void replaceScene(std::shared_ptr<Scene> scene);
+    // The same with a named transition of duration seconds (0 or empty name: immediate).
+    void replaceScene(std::shared_ptr<Scene> scene, const std::string& transition, float duration);
+    Scene* getRunningScene() const { return running_.get(); }
+    std::shared_ptr<Scene> getRunningScenePtr() const { return running_; }
+    // The scene that the running transition leads to, or the running scene.
+    Scene* getTargetScene() const;
+    bool hasPendingScene() const { return static_cast<bool>(next_); }
+
+    // One frame of dt seconds.
+    void step(float dt);
+    double getTotalTime() const { return now_; }
+    std::uint64_t getFrameCount() const { return frames_; }
+
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actionManager() { return actions_; }
+    TouchDispatcher& touchDispatcher() { return touches_; }
+    // Sends a named key ("back") to the key handlers of the running scene's nodes, in drawing order.
+    void dispatchKey(const std::string& key);
+
+    // The draw phase hands the running scene to this handler (set by the renderer).
+    void setDrawHandler(std::function<void(Scene& scene)> handler) { drawHandler_ = std::move(handler); }
+
+    // Ends and releases the running scene and everything scheduled; the clock restarts at 0.
+    void reset();
+
+private:
+    Director();
+    void applyNextScene();
+
+    Size frameSize_{1136, 640};
+    Size visibleSize_{1136, 640};
+    std::shared_ptr<Scene> running_;
+    std::shared_ptr<Scene> next_;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    TouchDispatcher touches_;
+    std::function<void(Scene&)> drawHandler_;
+    double now_ = 0;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace stage

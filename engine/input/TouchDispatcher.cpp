@@ -1,0 +1,90 @@
+#include "engine/input/TouchDispatcher.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Director.hpp"
+#include "engine/core/ErrorGuard.hpp"
+#include "engine/core/Node.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace stage {
+namespace {
+
+// Appends the subtree's touch candidates in reverse drawing order (topmost first).
+void collect(const std::shared_ptr<Node>& node, Vec2 point, std::vector<std::shared_ptr<Node>>& out) {
+    if (!node->isVisible()) return;
+    auto sorted = node->sortedChildren();
+    auto it = sorted.rbegin();
+    for (; it != sorted.rend() && (*it)->getLocalZOrder() >= 0; ++it) collect(*it, point, out);
+    if (node->isTouchEnabled() && node->hasTouchHandler() && node->hitTest(point)) out.push_back(node);
+    for (; it != sorted.rend(); ++it) collect(*it, point, out);
+}
+
+bool ownRectContains(const Node& node, Vec2 world) {
+    Vec2 local = node.convertToNodeSpace(world);
+    Size s = node.getContentSize();
+    return Rect(0, 0, s.width, s.height).containsPoint(local);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Node>> TouchDispatcher::candidatesAt(Node& root, Vec2 point) {
+    std::vector<std::shared_ptr<Node>> out;
+    collect(root.getSharedPtr(), point, out);
+    return out;
+}
+
+void TouchDispatcher::touchBegan(Vec2 point) {
+    if (active_) finish(prev_, true);
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene || scene->isTransition()) return;
+    active_ = true;
+    start_ = prev_ = point;
+    claimed_.clear();
+    TouchEvent event{TouchPhase::Began, point, point, point};
+    for (auto& node : candidatesAt(*scene, point)) {
+        // An earlier handler may have hidden, disabled or removed this one.
+        if (!node->isRunning() || !node->isTouchEnabled()) continue;
+        bool claimed = false;
+        runGuarded([&] { claimed = node->handleTouch(event); });
+        if (!claimed) continue;
+        claimed_.push_back(node);
+        if (node->isTouchSwallowEnabled()) break;
+    }
+}
+
+void TouchDispatcher::touchMoved(Vec2 point) {
+    if (!active_) return;
+    TouchEvent event{TouchPhase::Moved, point, start_, prev_};
+    prev_ = point;
+    auto claimed = claimed_;
+    for (auto& weak : claimed)
+        if (auto node = weak.lock(); node && node->isRunning() && node->hasTouchHandler())
+            runGuarded([&] { node->handleTouch(event); });
+}
+
+void TouchDispatcher::touchEnded(Vec2 point) { finish(point, false); }
+
+void TouchDispatcher::touchCancelled(Vec2 point) { finish(point, true); }
+
+void TouchDispatcher::finish(Vec2 point, bool cancelled) {
+    if (!active_) return;
+    active_ = false;
+    auto claimed = std::move(claimed_);
+    claimed_.clear();
+    for (auto& weak : claimed) {
+        auto node = weak.lock();
+        if (!node || !node->isRunning() || !node->hasTouchHandler()) continue;
+        bool inside = !cancelled && ownRectContains(*node, point);
+        TouchEvent event{inside ? TouchPhase::Ended : TouchPhase::Cancelled, point, start_, prev_};
+        runGuarded([&] { node->handleTouch(event); });
+    }
+    prev_ = point;
+}
+
+void TouchDispatcher::reset() {
+    active_ = false;
+    claimed_.clear();
+}
+
+}  // namespace stage
