@@ -1,0 +1,58 @@
+// FileUtils: finds the game's files through an ordered list of search paths.
+//
+// A file name such as "music_en/click.ogg" is tried under each search path in the order the paths
+// were added, then under the root folder itself; the first existing regular file wins. That is how
+// desktop builds let "pre_res/" override "res/". Relative search paths are relative to the root
+// folder (by default the current directory); absolute search paths and absolute file names are used
+// as they are. Nothing is cached: a file that appears later is found on the next call.
+//
+// Thread-safe: background loaders resolve and read files while the UI thread may change the paths.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class FileUtils {
+  public:
+    // The process-wide instance. References stay valid for the whole process.
+    static FileUtils& instance();
+
+    // Puts the instance back to its start state (no search paths, the current directory as root).
+    // Tests call it between cases.
+    static void resetInstance();
+
+    // The folder relative search paths and names are taken from; "" means the current directory.
+    void setRootFolder(const std::string& folder);
+    std::string getRootFolder() const;
+
+    // Adds a path to the end of the list ("res" and "res/" are the same path). A path already in
+    // the list keeps its place.
+    void addSearchPath(const std::string& path);
+    // Replaces the whole list, keeping the given order.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    // The list as normalised (each entry ends with '/').
+    std::vector<std::string> getSearchPaths() const;
+
+    // The path of the first match, usable with the C library; "" when there is none. An absolute
+    // name is returned unchanged when that file exists.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // The whole file; "" / empty when it does not exist or cannot be read.
+    std::string getStringFromFile(const std::string& name) const;
+    std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
+
+  private:
+    FileUtils() = default;
+    std::string candidate(const std::string& base, const std::string& name) const;
+
+    mutable std::mutex mutex_;
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace stage
