@@ -109,7 +109,13 @@ void ActionManager::pauseTarget(Node* target) {
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = false;
+    Element* e = find(target);
+    if (!e || !e->paused) return;
+    e->paused = false;
+    // Time spent paused does not count: an action that has not stepped yet starts now.
+    double now = Director::instance().getTotalTime();
+    for (auto& entry : e->actions)
+        if (!entry.started) entry.addedAt = now;
 }
 
 void ActionManager::update(float dt, double now) {

@@ -82,7 +82,11 @@ void Scheduler::update(float dt, double now) {
     for (std::size_t i = 0; i < count; ++i) {
         auto timer = timers_[i];
         if (timer->removed || timer->fresh) continue;
-        if (!live(timer->node)) continue;
+        if (!live(timer->node)) {
+            // Time off the running scene does not count towards a timer that has not started.
+            if (timer->first) timer->addedAt = now;
+            continue;
+        }
         if (timer->first) {
             timer->first = false;
             timer->elapsed = now - timer->addedAt;
