@@ -1,0 +1,103 @@
+#include "engine/input/SdlInput.hpp"
+
+#include "engine/core/Director.hpp"
+#include "engine/input/AppEvents.hpp"
+
+namespace stage {
+namespace {
+
+enum Phase { BEGAN, MOVED, ENDED };
+
+}  // namespace
+
+Vec2 SdlInput::pixelsToPoints(float px, float py, int windowWidth, int windowHeight) {
+    float scale = Director::DESIGN_HEIGHT / static_cast<float>(windowHeight);
+    (void)windowWidth;
+    return {px * scale, (static_cast<float>(windowHeight) - py) * scale};
+}
+
+void SdlInput::setWindowSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    windowWidth_ = width;
+    windowHeight_ = height;
+}
+
+void SdlInput::touch(int phase, Vec2 point) {
+    auto& touches = Director::instance().touchDispatcher();
+    switch (phase) {
+        case BEGAN: touches.touchBegan(point); break;
+        case MOVED: touches.touchMoved(point); break;
+        default: touches.touchEnded(point); break;
+    }
+}
+
+bool SdlInput::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            touch(BEGAN, pixelsToPoints(event.button.x, event.button.y, windowWidth_, windowHeight_));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            touch(MOVED, pixelsToPoints(event.motion.x, event.motion.y, windowWidth_, windowHeight_));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                break;
+            mouseDown_ = false;
+            touch(ENDED, pixelsToPoints(event.button.x, event.button.y, windowWidth_, windowHeight_));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const auto& f = event.tfinger;
+            Vec2 p = pixelsToPoints(f.x * windowWidth_, f.y * windowHeight_, windowWidth_, windowHeight_);
+            if (event.type == SDL_FINGERDOWN) {
+                if (fingerDown_) break;  // one finger at a time
+                fingerDown_ = true;
+                finger_ = f.fingerId;
+                touch(BEGAN, p);
+            } else if (fingerDown_ && f.fingerId == finger_) {
+                if (event.type == SDL_FINGERUP) fingerDown_ = false;
+                touch(event.type == SDL_FINGERUP ? ENDED : MOVED, p);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
+                event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                Director::instance().dispatchKey("back");
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                background_ = true;
+                AppEvents::instance().dispatch(AppEvent::Background);
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && background_) {
+                background_ = false;
+                AppEvents::instance().dispatch(AppEvent::Foreground);
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                setWindowSize(event.window.data1, event.window.data2);
+                Director::instance().setFrameSize(event.window.data1, event.window.data2);
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (!background_) {
+                background_ = true;
+                AppEvents::instance().dispatch(AppEvent::Background);
+            }
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (background_) {
+                background_ = false;
+                AppEvents::instance().dispatch(AppEvent::Foreground);
+            }
+            break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace stage

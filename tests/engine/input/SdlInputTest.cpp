@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/AppEvents.hpp"
+#include "engine/input/SdlInput.hpp"
+#include "support/EngineFixture.hpp"
+
+using namespace stage;
+
+namespace {
+
+SDL_Event mouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = 0;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = 0;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event key(SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+SDL_Event window(Uint8 what, int w = 0, int h = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = w;
+    e.window.data2 = h;
+    return e;
+}
+
+class SdlInputTest : public test::EngineFixture {};
+
+}  // namespace
+
+TEST(SdlInputConversion, PixelsBecomeDesignPointsWithYUp) {
+    // 640 points map to the pixel height; a 1280 × 720 window is 1137.8 × 640 points.
+    Vec2 p = SdlInput::pixelsToPoints(640, 0, 1280, 720);
+    EXPECT_NEAR(p.x, 568.89f, 0.01f);
+    EXPECT_NEAR(p.y, 640, 0.01f);
+    p = SdlInput::pixelsToPoints(0, 720, 1280, 720);
+    EXPECT_NEAR(p.y, 0, 0.01f);
+}
+
+TEST_F(SdlInputTest, MouseDragReachesTheNodeAsOneTouch) {
+    auto node = Node::create();
+    node->setContentSize({100, 100});
+    node->setPosition(0, 0);
+    node->setTouchEnabled(true);
+    std::vector<std::string> seen;
+    node->setTouchHandler([&](const TouchEvent& t) {
+        seen.push_back(t.name());
+        return true;
+    });
+    scene->addChild(node);
+    SdlInput input;
+    input.setWindowSize(1136, 640);
+    input.handle(mouseMotion(10, 600));  // no button held: not a touch
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 600));
+    input.handle(mouseMotion(20, 590));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, 20, 590));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began", "moved", "ended"}));
+}
+
+TEST_F(SdlInputTest, BackKeysAndWindowEvents) {
+    auto node = Node::create();
+    int backs = 0;
+    node->setKeyHandler([&](const std::string& k) { backs += k == "back"; });
+    scene->addChild(node);
+    std::vector<std::string> app;
+    AppEvents::instance().removeAllListeners();
+    AppEvents::instance().addListener(AppEvent::Background, 1, [&] { app.push_back("bg"); });
+    AppEvents::instance().addListener(AppEvent::Foreground, 1, [&] { app.push_back("fg"); });
+    SdlInput input;
+    for (auto code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_A})
+        input.handle(key(code));
+    EXPECT_EQ(backs, 3);
+    input.handle(window(SDL_WINDOWEVENT_MINIMIZED));
+    input.handle(window(SDL_WINDOWEVENT_MINIMIZED));  // already in the background
+    input.handle(window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(app, (std::vector<std::string>{"bg", "fg"}));
+    input.handle(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768));
+    EXPECT_NEAR(Director::instance().getVisibleSize().width, 853.33f, 0.01f);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(input.handle(quit));
+    AppEvents::instance().removeAllListeners();
+}
