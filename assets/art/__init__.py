@@ -1,0 +1,1 @@
+"""Picture sources: each module draws pictures or figure parts with lib.svg."""

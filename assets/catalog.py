@@ -1,0 +1,14 @@
+"""Everything the asset build makes, by group. Adding an asset means adding its source module
+here."""
+
+# armature files: assets/rigs/<name>.py, each written to res/phone_en_pic/<name>.json + sheet
+RIGS = ["pelu"]
+
+# picture modules: assets/art/<name>.py exposing pictures() -> [(file, box, draw, opaque)]
+PICTURES = []
+
+# particle modules: assets/particles/<name>.py exposing particles() -> [(file, dict)]
+PARTICLES = []
+
+# sound modules: assets/sounds/<name>.py exposing sfx(), music() or voices()
+SOUNDS = []

@@ -1,0 +1,1 @@
+"""Rig sources: one module per armature (drawing of its parts, bones, movements)."""
