@@ -1,0 +1,67 @@
+// AudioBackend: what an AudioEngine needs from the thing that makes sound — decode a file, start and
+// stop music and effects, volumes, pause. AudioEngine keeps the rules (handles, background loading,
+// what starts when); a backend only does what it is told.
+//
+// Backends: MixerAudioBackend (SDL_mixer), RecordingAudioBackend (tests), NullAudioBackend (--mute).
+// Everything but decode() runs on the UI thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace stage {
+
+enum class SoundKind { Music, Effect };
+
+// A decoded (or opened, for streamed music) sound file; what it holds is the backend's business.
+// Clips are shared: the engine caches them for its lifetime and hands them back to the backend.
+class AudioClip {
+  public:
+    virtual ~AudioClip() = default;
+};
+
+// One play request: the name the game asked for, the file it resolved to, and whether it loops.
+struct SoundRequest {
+    std::string name;
+    std::string fullPath;
+    bool loop = false;
+};
+
+class AudioBackend {
+  public:
+    virtual ~AudioBackend() = default;
+
+    // UI thread, before the first decode() (opens the output device lazily, for example).
+    virtual void prepare() {}
+
+    // Whether decode() is slow enough to run on the loading thread. When false the engine decodes on
+    // the UI thread and still hands the result over through MainQueue, so the sound starts at the
+    // next drain either way; that keeps test runs reproducible.
+    virtual bool decodesInBackground() const = 0;
+
+    // Any thread (see decodesInBackground). Returns the clip, or nullptr with error set to why the
+    // file cannot be played. Must not touch the backend's playing state.
+    virtual std::shared_ptr<AudioClip> decode(SoundKind kind, const std::string& fullPath,
+                                              std::string& error) = 0;
+
+    // Replaces any music that is playing. Volumes in [0, 1].
+    virtual void startMusic(const SoundRequest& request, const std::shared_ptr<AudioClip>& clip) = 0;
+    virtual void stopMusic() = 0;
+    virtual bool isMusicPlaying() const = 0;
+    virtual void setMusicVolume(float volume) = 0;
+
+    // handle is chosen by the engine (> 0, never reused). Stopping a handle that already ended is a
+    // no-op.
+    virtual void startEffect(int handle, const SoundRequest& request,
+                             const std::shared_ptr<AudioClip>& clip) = 0;
+    virtual void stopEffect(int handle) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual bool isEffectPlaying(int handle) const = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+
+    // The whole output. Sounds started while paused start paused.
+    virtual void pauseOutput() = 0;
+    virtual void resumeOutput() = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,266 @@
+#include "engine/audio/AudioEngine.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "engine/audio/LoadWorker.hpp"
+#include "engine/audio/MixerAudioBackend.hpp"
+#include "engine/audio/NullAudioBackend.hpp"
+#include "engine/core/MainQueue.hpp"
+#include "engine/platform/FileUtils.hpp"
+
+namespace stage {
+
+namespace {
+
+using ClipKey = std::pair<SoundKind, std::string>;
+
+void complain(const std::string& line) {
+    std::cerr << "audio: " << line << '\n';
+}
+
+float clamped(float volume) {
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+std::unique_ptr<AudioEngine>& sharedSlot() {
+    static std::unique_ptr<AudioEngine> engine;
+    return engine;
+}
+
+}  // namespace
+
+struct AudioEngine::State {
+    enum class Status { Loading, Ready, Failed };
+    struct Clip {
+        Status status = Status::Loading;
+        std::shared_ptr<AudioClip> clip;
+    };
+
+    explicit State(std::unique_ptr<AudioBackend> b) : backend(std::move(b)) {}
+
+    // Declared first, destroyed last: the cached clips go while the backend can still free them.
+    std::unique_ptr<AudioBackend> backend;
+    bool prepared = false;
+    std::map<ClipKey, Clip> clips;
+    std::map<int, SoundRequest> waitingEffects;  // handle -> request, in handle order
+    std::optional<SoundRequest> waitingMusic;
+    int nextHandle = 1;
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
+    bool paused = false;
+
+    void finishLoad(const ClipKey& key, std::shared_ptr<AudioClip> clip, const std::string& error) {
+        Clip& entry = clips[key];
+        entry.status = clip ? Status::Ready : Status::Failed;
+        entry.clip = std::move(clip);
+        if (!entry.clip) complain("cannot load \"" + key.second + "\": " + error);
+
+        if (key.first == SoundKind::Music) {
+            if (!waitingMusic || waitingMusic->fullPath != key.second) return;
+            SoundRequest request = std::move(*waitingMusic);
+            waitingMusic.reset();
+            if (entry.clip) backend->startMusic(request, entry.clip);
+            return;
+        }
+        for (auto it = waitingEffects.begin(); it != waitingEffects.end();) {
+            if (it->second.fullPath != key.second) {
+                ++it;
+                continue;
+            }
+            int handle = it->first;
+            SoundRequest request = std::move(it->second);
+            it = waitingEffects.erase(it);
+            if (entry.clip) backend->startEffect(handle, request, entry.clip);
+        }
+    }
+};
+
+AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend)
+    : state_(std::make_shared<State>(std::move(backend))), worker_(std::make_unique<LoadWorker>()) {
+    state_->backend->setMusicVolume(state_->musicVolume);
+    state_->backend->setEffectsVolume(state_->effectsVolume);
+}
+
+AudioEngine::~AudioEngine() = default;
+
+std::unique_ptr<AudioEngine> AudioEngine::createDesktop(bool mute) {
+    if (mute) return std::make_unique<AudioEngine>(std::make_unique<NullAudioBackend>());
+    return std::make_unique<AudioEngine>(std::make_unique<MixerAudioBackend>());
+}
+
+void AudioEngine::startLoad(SoundKind kind, const std::string& fullPath) {
+    State& state = *state_;
+    if (!state.prepared) {
+        state.backend->prepare();
+        state.prepared = true;
+    }
+    ClipKey key{kind, fullPath};
+    state.clips[key] = State::Clip{};
+
+    AudioBackend* backend = state.backend.get();
+    std::weak_ptr<State> weak = state_;
+    auto decodeAndHandOver = [backend, weak, key] {
+        std::string error;
+        std::shared_ptr<AudioClip> clip;
+        std::exception_ptr failure;
+        try {
+            clip = backend->decode(key.first, key.second, error);
+            if (!clip && error.empty()) error = "the backend gave no reason";
+        } catch (...) {
+            failure = std::current_exception();
+            error = "the decoder failed";
+        }
+        MainQueue::instance().post([weak, key, clip, error, failure] {
+            if (auto live = weak.lock()) live->finishLoad(key, clip, error);
+            // A throwing decoder is a programming error: report it where errors are reported.
+            if (failure) std::rethrow_exception(failure);
+        });
+    };
+    if (backend->decodesInBackground())
+        worker_->post(std::move(decodeAndHandOver));
+    else
+        decodeAndHandOver();
+}
+
+void AudioEngine::playMusic(const std::string& name, bool loop) {
+    State& state = *state_;
+    state.waitingMusic.reset();
+    state.backend->stopMusic();
+
+    std::string fullPath = FileUtils::instance().fullPathForFilename(name);
+    if (fullPath.empty()) {
+        complain("no music file \"" + name + "\"");
+        return;
+    }
+    SoundRequest request{name, fullPath, loop};
+    auto found = state.clips.find({SoundKind::Music, fullPath});
+    if (found == state.clips.end()) {
+        state.waitingMusic = std::move(request);
+        startLoad(SoundKind::Music, fullPath);
+    } else if (found->second.status == State::Status::Loading) {
+        state.waitingMusic = std::move(request);
+    } else if (found->second.status == State::Status::Ready) {
+        state.backend->startMusic(request, found->second.clip);
+    } else {
+        complain("music \"" + name + "\" could not be loaded before; not played");
+    }
+}
+
+void AudioEngine::stopMusic() {
+    state_->waitingMusic.reset();
+    state_->backend->stopMusic();
+}
+
+bool AudioEngine::isMusicPlaying() const {
+    return state_->waitingMusic || state_->backend->isMusicPlaying();
+}
+
+void AudioEngine::setMusicVolume(float volume) {
+    state_->musicVolume = clamped(volume);
+    state_->backend->setMusicVolume(state_->musicVolume);
+}
+
+float AudioEngine::getMusicVolume() const {
+    return state_->musicVolume;
+}
+
+int AudioEngine::playEffect(const std::string& name, bool loop) {
+    State& state = *state_;
+    std::string fullPath = FileUtils::instance().fullPathForFilename(name);
+    if (fullPath.empty()) {
+        complain("no sound file \"" + name + "\"");
+        return 0;
+    }
+    auto found = state.clips.find({SoundKind::Effect, fullPath});
+    if (found != state.clips.end() && found->second.status == State::Status::Failed) {
+        complain("sound \"" + name + "\" could not be loaded before; not played");
+        return 0;
+    }
+    int handle = state.nextHandle++;
+    SoundRequest request{name, fullPath, loop};
+    if (found != state.clips.end() && found->second.status == State::Status::Ready) {
+        state.backend->startEffect(handle, request, found->second.clip);
+        return handle;
+    }
+    state.waitingEffects.emplace(handle, std::move(request));
+    if (found == state.clips.end()) startLoad(SoundKind::Effect, fullPath);
+    return handle;
+}
+
+void AudioEngine::stopEffect(int handle) {
+    if (handle <= 0) return;
+    if (state_->waitingEffects.erase(handle) > 0) return;
+    state_->backend->stopEffect(handle);
+}
+
+void AudioEngine::stopAllEffects() {
+    state_->waitingEffects.clear();
+    state_->backend->stopAllEffects();
+}
+
+bool AudioEngine::isEffectPlaying(int handle) const {
+    if (handle <= 0) return false;
+    return state_->waitingEffects.count(handle) > 0 || state_->backend->isEffectPlaying(handle);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    state_->effectsVolume = clamped(volume);
+    state_->backend->setEffectsVolume(state_->effectsVolume);
+}
+
+float AudioEngine::getEffectsVolume() const {
+    return state_->effectsVolume;
+}
+
+void AudioEngine::preloadEffect(const std::string& name) {
+    std::string fullPath = FileUtils::instance().fullPathForFilename(name);
+    if (fullPath.empty()) {
+        complain("no sound file \"" + name + "\"");
+        return;
+    }
+    if (!state_->clips.count({SoundKind::Effect, fullPath})) startLoad(SoundKind::Effect, fullPath);
+}
+
+void AudioEngine::preloadMusic(const std::string& name) {
+    std::string fullPath = FileUtils::instance().fullPathForFilename(name);
+    if (fullPath.empty()) {
+        complain("no music file \"" + name + "\"");
+        return;
+    }
+    if (!state_->clips.count({SoundKind::Music, fullPath})) startLoad(SoundKind::Music, fullPath);
+}
+
+void AudioEngine::pauseAll() {
+    state_->paused = true;
+    state_->backend->pauseOutput();
+}
+
+void AudioEngine::resumeAll() {
+    state_->paused = false;
+    state_->backend->resumeOutput();
+}
+
+bool AudioEngine::isPaused() const {
+    return state_->paused;
+}
+
+AudioBackend& AudioEngine::backend() {
+    return *state_->backend;
+}
+
+AudioEngine& AudioEngine::shared() {
+    auto& engine = sharedSlot();
+    if (!engine) engine = std::make_unique<AudioEngine>(std::make_unique<NullAudioBackend>());
+    return *engine;
+}
+
+void AudioEngine::setShared(std::unique_ptr<AudioEngine> engine) {
+    sharedSlot() = std::move(engine);
+}
+
+}  // namespace stage

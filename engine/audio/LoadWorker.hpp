@@ -1,0 +1,34 @@
+// LoadWorker: one background thread that runs jobs in the order they were queued. The audio engine
+// decodes sound files on it. The thread starts with the first job; the destructor abandons jobs not
+// yet started and waits for the running one.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace stage {
+
+class LoadWorker {
+  public:
+    LoadWorker() = default;
+    ~LoadWorker();
+    LoadWorker(const LoadWorker&) = delete;
+    LoadWorker& operator=(const LoadWorker&) = delete;
+
+    // Thread-safe. A job must not throw (wrap it and hand the exception to the UI thread instead).
+    void post(std::function<void()> job);
+
+  private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace stage
