@@ -1,0 +1,38 @@
+// The screen, debug and art settings that the whole game reads. They are compiled in; only DEBUG
+// (tests switch logging off and on) and CONFIG_SCREEN_WIDTH (the start-up fitting step stores the
+// real width there) ever change at run time.
+#pragma once
+
+#include <string_view>
+
+// Debug level: any value other than 0 turns the logging helpers (orv::cclog, orv::log,
+// orv::lognode) on; 0 makes them silent.
+inline int DEBUG = 1;
+// The engine shows no frame-rate overlay and writes no memory report.
+inline constexpr bool DEBUG_FPS = false;
+inline constexpr bool DEBUG_MEM = false;
+
+inline constexpr std::string_view CONFIG_SCREEN_ORIENTATION = "landscape";
+// Design width in points. 1136 is only the value before fitting: fitScreenConfig() stores the
+// visible width W (device pixel width × 640 / pixel height) here before any game code runs.
+inline float CONFIG_SCREEN_WIDTH = 1136;
+inline constexpr float CONFIG_SCREEN_HEIGHT = 640;
+inline constexpr std::string_view CONFIG_SCREEN_AUTOSCALE = "FIXED_HEIGHT";
+
+// Size of the full-screen background art, in points; also the default size of a design node.
+inline constexpr float MAX_PIC_WIDTH = 1387;
+inline constexpr float MAX_PIC_HEIGHT = 640;
+// How far a full-screen background overhangs the 1136-point design canvas on the left.
+inline constexpr float ADD_BG_WIDTH = 125;
+
+// Device prefix of the picture folders ("phone_fr_pic").
+inline constexpr std::string_view USE_DEVICE_PIC = "phone";
+// File suffix of the texture that belongs to a sprite sheet.
+inline constexpr std::string_view PIC_TAIL_TYPE = ".png";
+
+// All art is drawn at this scale: a picture of 200 pixels shows 150 points wide.
+inline constexpr float SCALE_FACTOR = 0.75f;
+
+// Copies the Director's visible size (the fixed-height fitting rule) into CONFIG_SCREEN_WIDTH.
+// Start-up calls it once the window size is known, before the first scene is built.
+void fitScreenConfig();
