@@ -44,6 +44,9 @@ class AudioBackend {
     virtual std::shared_ptr<AudioClip> decode(SoundKind kind, const std::string& fullPath,
                                               std::string& error) = 0;
 
+    // Runs on the loading thread as it ends, after its last decode().
+    virtual void loadingThreadEnds() {}
+
     // Replaces any music that is playing. Volumes in [0, 1].
     virtual void startMusic(const SoundRequest& request, const std::shared_ptr<AudioClip>& clip) = 0;
     virtual void stopMusic() = 0;

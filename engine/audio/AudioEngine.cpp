@@ -81,7 +81,9 @@ struct AudioEngine::State {
 };
 
 AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend)
-    : state_(std::make_shared<State>(std::move(backend))), worker_(std::make_unique<LoadWorker>()) {
+    : state_(std::make_shared<State>(std::move(backend))) {
+    AudioBackend* raw = state_->backend.get();
+    worker_ = std::make_unique<LoadWorker>([raw] { raw->loadingThreadEnds(); });
     state_->backend->setMusicVolume(state_->musicVolume);
     state_->backend->setEffectsVolume(state_->effectsVolume);
 }

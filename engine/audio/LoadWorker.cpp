@@ -22,17 +22,18 @@ void LoadWorker::post(std::function<void()> job) {
 }
 
 void LoadWorker::run() {
-    for (;;) {
+    while (true) {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
         job();
     }
+    if (onThreadExit_) onThreadExit_();
 }
 
 }  // namespace stage

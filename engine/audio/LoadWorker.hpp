@@ -13,7 +13,10 @@ namespace stage {
 
 class LoadWorker {
   public:
-    LoadWorker() = default;
+    // onThreadExit runs on the worker thread just before it ends (libraries that keep per-thread
+    // state, like SDL's error text, free it there).
+    explicit LoadWorker(std::function<void()> onThreadExit = nullptr)
+        : onThreadExit_(std::move(onThreadExit)) {}
     ~LoadWorker();
     LoadWorker(const LoadWorker&) = delete;
     LoadWorker& operator=(const LoadWorker&) = delete;
@@ -28,6 +31,7 @@ class LoadWorker {
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    std::function<void()> onThreadExit_;
     std::thread thread_;
 };
 

@@ -85,6 +85,11 @@ std::shared_ptr<AudioClip> MixerAudioBackend::decode(SoundKind kind, const std::
     return std::make_shared<MusicClip>(music);
 }
 
+void MixerAudioBackend::loadingThreadEnds() {
+    // SDL keeps its error text per thread and frees it only for threads it created itself.
+    SDL_TLSCleanup();
+}
+
 void MixerAudioBackend::startMusic(const SoundRequest& request, const std::shared_ptr<AudioClip>& clip) {
     auto* music = dynamic_cast<MusicClip*>(clip.get());
     if (!open_ || !music) return;

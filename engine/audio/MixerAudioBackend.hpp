@@ -24,6 +24,7 @@ class MixerAudioBackend final : public AudioBackend {
 
     void prepare() override;
     bool decodesInBackground() const override { return true; }
+    void loadingThreadEnds() override;
     std::shared_ptr<AudioClip> decode(SoundKind kind, const std::string& fullPath,
                                       std::string& error) override;
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -134,6 +135,23 @@ TEST(KeyValueStore, CorruptedPagesCountAsDamaged) {
     EXPECT_FALSE(store->contains("k"));
     store->setString("levels.dat1", "{\n}");
     EXPECT_EQ(store->getString("levels.dat1"), "{\n}");
+}
+
+TEST(KeyValueStore, DatabaseOfAnotherShapeCountsAsDamaged) {
+    pelu_test::TempFolder folder;
+    fs::path path = folder.path() / "store.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE entries (name TEXT, amount REAL)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    testing::internal::CaptureStderr();
+    auto store = KeyValueStore::openFile(path.string());
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::exists(path.string() + ".damaged-1"));
+    store->setInteger("version.dat", 1);
+    EXPECT_EQ(store->getInteger("version.dat"), 1);
 }
 
 TEST(KeyValueStore, UnwritableFolderIsAnErrorNotADamagedFile) {
