@@ -1,0 +1,220 @@
+#include "engine/particles/ParticleLoader.hpp"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/FileUtils.hpp"
+
+namespace stage {
+namespace {
+
+using nlohmann::json;
+
+// Builds the document like nlohmann's own parser but keeps the reason of a syntax error (with its
+// line and column) instead of throwing it.
+class ParseRecorder : public nlohmann::detail::json_sax_dom_parser<json> {
+  public:
+    explicit ParseRecorder(json& root) : json_sax_dom_parser(root, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        message = error.what();
+        // "[json.exception.parse_error.101] parse error at line 2, ..." -> "parse error at line 2, ..."
+        if (auto close = message.find("] "); message.starts_with("[json.") && close != std::string::npos)
+            message.erase(0, close + 2);
+        return json_sax_dom_parser::parse_error(position, token, error);
+    }
+
+    std::string message;
+};
+
+// Reads the optional fields of the top-level object; the first problem met is kept.
+class FieldReader {
+  public:
+    explicit FieldReader(const json& root) : root_(root) {}
+
+    bool failed() const { return !problem.empty(); }
+
+    void number(const char* key, float& out) {
+        const json* v = find(key);
+        if (!v) return;
+        if (!v->is_number()) return fail(key, "must be a number");
+        out = v->get<float>();
+    }
+
+    void count(const char* key, int& out) {
+        const json* v = find(key);
+        if (!v) return;
+        double value = v->is_number() ? v->get<double>() : -1;
+        if (!v->is_number() || value < 0 || value != std::floor(value) ||
+            value > std::numeric_limits<int>::max())
+            return fail(key, "must be a whole number of at least 0");
+        out = static_cast<int>(value);
+    }
+
+    void boolean(const char* key, bool& out) {
+        const json* v = find(key);
+        if (!v) return;
+        if (!v->is_boolean()) return fail(key, "must be true or false");
+        out = v->get<bool>();
+    }
+
+    void color(const char* key, ParticleColor& out) {
+        const json* v = find(key);
+        if (!v) return;
+        bool shaped = v->is_array() && v->size() == 4;
+        for (std::size_t i = 0; shaped && i < 4; ++i)
+            shaped = (*v)[i].is_number();
+        if (!shaped) return fail(key, "must be a list of 4 numbers [r, g, b, a]");
+        out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+    }
+
+    // A required or optional text field; nullptr when absent or not text (a problem is recorded
+    // for the wrong type only).
+    const std::string* text(const char* key) {
+        const json* v = find(key);
+        if (!v) return nullptr;
+        if (!v->is_string()) {
+            fail(key, "must be text");
+            return nullptr;
+        }
+        return v->get_ptr<const std::string*>();
+    }
+
+    void fail(const char* key, const std::string& what) {
+        if (problem.empty()) problem = std::string("field \"") + key + "\" " + what;
+    }
+
+    std::string problem;
+
+  private:
+    const json* find(const char* key) const {
+        auto it = root_.find(key);
+        return it == root_.end() ? nullptr : &*it;
+    }
+
+    const json& root_;
+};
+
+std::string folderOf(const std::string& fileName) {
+    auto slash = fileName.find_last_of('/');
+    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+}
+
+ParticleLoadResult failure(const std::string& fileName, const std::string& problem) {
+    ParticleLoadResult result;
+    result.error = "particle file \"" + fileName + "\": " + problem;
+    return result;
+}
+
+void readHeader(FieldReader& fields, const json& root) {
+    auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || format->get<std::string>() != PARTICLE_FORMAT)
+        return fields.fail("format", "must be \"" + std::string(PARTICLE_FORMAT) + "\"");
+    int version = 1;
+    fields.count("version", version);
+    if (!fields.failed() && (version < 1 || version > PARTICLE_FORMAT_VERSION))
+        fields.fail("version", "is " + std::to_string(version) + "; this game reads version " +
+                                   std::to_string(PARTICLE_FORMAT_VERSION));
+}
+
+void readEmitter(FieldReader& fields, ParticleConfig& c) {
+    if (const std::string* texture = fields.text("texture")) {
+        if (texture->empty() || texture->find_first_of("/\\") != std::string::npos)
+            fields.fail("texture", "must be the name of a picture in the particle file's own folder");
+        else
+            c.texture = *texture;
+    } else if (!fields.failed()) {
+        fields.fail("texture", "is missing");
+    }
+    if (const std::string* mode = fields.text("mode")) {
+        if (*mode == "gravity")
+            c.mode = EmitterMode::GRAVITY;
+        else if (*mode == "radial")
+            c.mode = EmitterMode::RADIAL;
+        else
+            fields.fail("mode", "must be \"gravity\" or \"radial\"");
+    }
+    fields.number("duration", c.duration);
+    if (c.duration < 0 && c.duration != ParticleConfig::DURATION_INFINITY)
+        fields.fail("duration", "must be -1 (for ever) or at least 0");
+    fields.number("emissionRate", c.emissionRate);
+    if (c.emissionRate < 0) fields.fail("emissionRate", "must be at least 0");
+    fields.count("maxParticles", c.maxParticles);
+    fields.number("posVarX", c.posVarX);
+    fields.number("posVarY", c.posVarY);
+    fields.boolean("additive", c.additive);
+    fields.boolean("autoRemove", c.autoRemove);
+}
+
+void readParticle(FieldReader& fields, ParticleConfig& c) {
+    fields.number("life", c.life);
+    fields.number("lifeVar", c.lifeVar);
+    fields.number("startSize", c.startSize);
+    fields.number("startSizeVar", c.startSizeVar);
+    fields.number("endSize", c.endSize);
+    fields.number("endSizeVar", c.endSizeVar);
+    fields.number("startSpin", c.startSpin);
+    fields.number("startSpinVar", c.startSpinVar);
+    fields.number("endSpin", c.endSpin);
+    fields.number("endSpinVar", c.endSpinVar);
+    fields.color("startColor", c.startColor);
+    fields.color("startColorVar", c.startColorVar);
+    fields.color("endColor", c.endColor);
+    fields.color("endColorVar", c.endColorVar);
+    fields.number("angle", c.angle);
+    fields.number("angleVar", c.angleVar);
+}
+
+void readMotion(FieldReader& fields, ParticleConfig& c) {
+    fields.number("speed", c.speed);
+    fields.number("speedVar", c.speedVar);
+    fields.number("gravityX", c.gravityX);
+    fields.number("gravityY", c.gravityY);
+    fields.number("radialAccel", c.radialAccel);
+    fields.number("radialAccelVar", c.radialAccelVar);
+    fields.number("tangentialAccel", c.tangentialAccel);
+    fields.number("tangentialAccelVar", c.tangentialAccelVar);
+    fields.number("startRadius", c.startRadius);
+    fields.number("startRadiusVar", c.startRadiusVar);
+    fields.number("endRadius", c.endRadius);
+    fields.number("endRadiusVar", c.endRadiusVar);
+    fields.number("rotatePerSecond", c.rotatePerSecond);
+    fields.number("rotatePerSecondVar", c.rotatePerSecondVar);
+}
+
+}  // namespace
+
+ParticleLoadResult parseParticleConfig(std::string_view text, const std::string& fileName) {
+    json root;
+    ParseRecorder recorder(root);
+    json::sax_parse(text, &recorder);
+    if (recorder.is_errored())
+        return failure(fileName, "is not valid JSON (" +
+                                     (recorder.message.empty() ? "unreadable" : recorder.message) + ")");
+    if (!root.is_object()) return failure(fileName, "must hold one JSON object");
+
+    FieldReader fields(root);
+    ParticleConfig config;
+    readHeader(fields, root);
+    if (!fields.failed()) readEmitter(fields, config);
+    if (!fields.failed()) readParticle(fields, config);
+    if (!fields.failed()) readMotion(fields, config);
+    if (fields.failed()) return failure(fileName, fields.problem);
+
+    ParticleLoadResult result;
+    result.ok = true;
+    result.config = config;
+    result.texturePath = folderOf(fileName) + config.texture;
+    return result;
+}
+
+ParticleLoadResult loadParticleConfig(const std::string& fileName) {
+    auto& files = FileUtils::instance();
+    if (fileName.empty()) return failure(fileName, "no file name given");
+    if (!files.isFileExist(fileName)) return failure(fileName, "not found in the search paths");
+    return parseParticleConfig(files.getStringFromFile(fileName), fileName);
+}
+
+}  // namespace stage
