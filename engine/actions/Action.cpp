@@ -9,11 +9,15 @@ void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void Action::update(float) {}
 
-ActionInterval::ActionInterval(float duration) { duration_ = std::max(duration, 0.0f); }
+ActionInterval::ActionInterval(float duration) {
+    duration_ = std::max(duration, 0.0f);
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -33,7 +37,9 @@ void ActionInterval::step(float dt) {
     update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ >= duration_ - TIME_EPSILON && !firstTick_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ >= duration_ - TIME_EPSILON && !firstTick_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -16,7 +16,7 @@ namespace stage {
 class Node;
 
 class Action : public std::enable_shared_from_this<Action> {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
     static constexpr double TIME_EPSILON = 1e-6;
 
@@ -37,27 +37,27 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
 
-private:
+  private:
     int tag_ = INVALID_TAG;
 };
 
 // An action with a duration in seconds (0 for instant actions).
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
 
-protected:
+  protected:
     float duration_ = 0;
 };
 
 // Runs over its duration, calling update(t) with t = elapsed / duration clamped to [0, 1].
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     explicit ActionInterval(float duration);
 
     void startWithTarget(Node* target) override;
@@ -65,19 +65,19 @@ public:
     bool isDone() const override;
     double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     double elapsed_ = 0;
     bool firstTick_ = true;
 };
 
 // Happens at once: its first step calls update(1) and it is done.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
 
-protected:
+  protected:
     bool done_ = false;
 };
 

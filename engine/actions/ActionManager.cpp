@@ -67,7 +67,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!e) return;
     bool wasUpdating = updating_;
     updating_ = true;  // compact once at the end
-    for (std::size_t i = 0; i < e->actions.size(); ++i) markRemoved(*e, i);
+    for (std::size_t i = 0; i < e->actions.size(); ++i)
+        markRemoved(*e, i);
     e->removed = true;
     index_.erase(target);
     dirty_ = true;
@@ -79,7 +80,8 @@ void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
     for (auto& e : elements_)
         if (!e->removed) targets.push_back(e->target);
-    for (Node* t : targets) removeAllActionsFromTarget(t);
+    for (Node* t : targets)
+        removeAllActionsFromTarget(t);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

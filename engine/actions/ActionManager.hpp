@@ -14,7 +14,7 @@ class Action;
 class Node;
 
 class ActionManager {
-public:
+  public:
     ActionManager() = default;
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
@@ -35,7 +35,7 @@ public:
     // advance (used to give a freshly run action the exact time since it was run).
     void update(float dt, double now);
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<Action> action;
         double addedAt = 0;

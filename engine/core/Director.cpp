@@ -19,10 +19,13 @@ Director::Director() = default;
 void Director::setFrameSize(int pixelWidth, int pixelHeight) {
     STAGE_ASSERT(pixelWidth > 0 && pixelHeight > 0, "setFrameSize: frame must not be empty");
     frameSize_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
-    visibleSize_ = {static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight), DESIGN_HEIGHT};
+    visibleSize_ = {static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight),
+                    DESIGN_HEIGHT};
 }
 
-void Director::runWithScene(std::shared_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+    replaceScene(std::move(scene));
+}
 
 void Director::replaceScene(std::shared_ptr<Scene> scene) {
     STAGE_ASSERT(scene != nullptr, "replaceScene: scene is null");
@@ -99,7 +102,8 @@ void Director::dispatchKey(const std::string& key) {
     std::vector<std::shared_ptr<Node>> nodes;
     std::function<void(const std::shared_ptr<Node>&)> collect = [&](const std::shared_ptr<Node>& n) {
         if (n->hasKeyHandler()) nodes.push_back(n);
-        for (auto& child : n->sortedChildren()) collect(child);
+        for (auto& child : n->sortedChildren())
+            collect(child);
     };
     collect(running_);
     for (auto& n : nodes)
@@ -121,7 +125,8 @@ void Director::reset() {
     running.reset();
     actions_.removeAllActions();
     scheduler_.unscheduleEverything();
-    while (MainQueue::instance().pending() > 0) MainQueue::instance().drain();
+    while (MainQueue::instance().pending() > 0)
+        MainQueue::instance().drain();
     now_ = 0;
     frames_ = 0;
 }

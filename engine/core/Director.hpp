@@ -26,7 +26,7 @@ class Node;
 class Scene;
 
 class Director {
-public:
+  public:
     static constexpr float DESIGN_HEIGHT = 640;
 
     static Director& instance();
@@ -68,7 +68,7 @@ public:
     // Ends and releases the running scene and everything scheduled; the clock restarts at 0.
     void reset();
 
-private:
+  private:
     Director();
     void applyNextScene();
 

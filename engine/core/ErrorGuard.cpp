@@ -29,8 +29,8 @@ std::string demangleFrame(const char* symbol) {
     if (open == std::string::npos || plus == std::string::npos || plus <= open + 1) return text;
     std::string mangled = text.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
     if (status != 0 || !name) return text;
     return std::string(name.get());
 }
@@ -42,7 +42,8 @@ Error::Error(const std::string& message) : std::runtime_error(message) {
     int count = backtrace(frames, 48);
     std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
     // Frame 0 is this constructor; the failing function is the next one.
-    for (int i = 1; symbols && i < count; ++i) trace_.push_back(demangleFrame(symbols.get()[i]));
+    for (int i = 1; symbols && i < count; ++i)
+        trace_.push_back(demangleFrame(symbols.get()[i]));
 }
 
 std::string formatErrorReport(const std::exception& error) {
@@ -51,7 +52,8 @@ std::string formatErrorReport(const std::exception& error) {
     out << dashes << '\n' << ERROR_PREFIX << error.what() << "\n\n";
     if (auto* traced = dynamic_cast<const Error*>(&error)) {
         int depth = 0;
-        for (const auto& frame : traced->stackTrace()) out << "  #" << depth++ << ' ' << frame << '\n';
+        for (const auto& frame : traced->stackTrace())
+            out << "  #" << depth++ << ' ' << frame << '\n';
     } else {
         out << "  (no stack trace: " << typeid(error).name() << ")\n";
     }
@@ -82,8 +84,12 @@ bool runGuarded(const std::function<void()>& fn) {
     return false;
 }
 
-void setErrorReporter(std::function<void(const std::string& report)> r) { reporter() = std::move(r); }
+void setErrorReporter(std::function<void(const std::string& report)> r) {
+    reporter() = std::move(r);
+}
 
-int errorReportCount() { return reportCount(); }
+int errorReportCount() {
+    return reportCount();
+}
 
 }  // namespace stage

@@ -21,11 +21,11 @@ namespace stage {
 // An error raised by engine or game code. It records the call stack where it was constructed, so
 // the report can show the trace from the failing function outward.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const std::string& message);
     const std::vector<std::string>& stackTrace() const { return trace_; }
 
-private:
+  private:
     std::vector<std::string> trace_;
 };
 
@@ -47,7 +47,7 @@ int errorReportCount();
 }  // namespace stage
 
 // Throws stage::Error(message) when cond is false. Used for the game's "x is nil" style assertions.
-#define STAGE_ASSERT(cond, message)                  \
-    do {                                             \
-        if (!(cond)) throw ::stage::Error(message);  \
+#define STAGE_ASSERT(cond, message)                 \
+    do {                                            \
+        if (!(cond)) throw ::stage::Error(message); \
     } while (0)

@@ -20,7 +20,8 @@ std::size_t MainQueue::drain() {
         std::lock_guard lock(mutex_);
         batch.swap(tasks_);
     }
-    for (auto& task : batch) runGuarded(task);
+    for (auto& task : batch)
+        runGuarded(task);
     return batch.size();
 }
 

@@ -14,7 +14,7 @@
 namespace stage {
 
 class MainQueue {
-public:
+  public:
     // The process-wide queue that the Director drains.
     static MainQueue& instance();
 
@@ -28,7 +28,7 @@ public:
     // Number of tasks waiting (for tests and diagnostics).
     std::size_t pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
 };

@@ -20,22 +20,28 @@ bool drawsBefore(const Node::Ptr& l, const Node::Ptr& r) {
 
 }  // namespace
 
-Node::Node() { ++liveNodes; }
+Node::Node() {
+    ++liveNodes;
+}
 
 Node::~Node() {
     // Children outlive nothing of ours: clear their back pointers before they go.
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        child->parent_ = nullptr;
     auto& director = Director::instance();
     director.actionManager().removeAllActionsFromTarget(this);
     director.scheduler().unscheduleAll(this);
     --liveNodes;
 }
 
-std::int64_t Node::liveCount() { return liveNodes.load(); }
+std::int64_t Node::liveCount() {
+    return liveNodes.load();
+}
 
 std::uint8_t Node::getDisplayedOpacity() const {
     unsigned value = opacity_;
-    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) value = value * p->opacity_ / 255;
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
+        value = value * p->opacity_ / 255;
     return static_cast<std::uint8_t>(value);
 }
 
@@ -59,7 +65,9 @@ void Node::setLocalZOrder(int z) {
     arrival_ = nextArrival++;
 }
 
-void Node::addChild(const Ptr& child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(const Ptr& child) {
+    addChild(child, child ? child->localZ_ : 0);
+}
 
 void Node::addChild(const Ptr& child, int localZ) {
     STAGE_ASSERT(child != nullptr, "addChild: child is null");
@@ -172,7 +180,8 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = concat(t, p->getNodeToParentTransform());
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = concat(t, p->getNodeToParentTransform());
     return t;
 }
 
@@ -241,7 +250,8 @@ void Node::cleanup() {
     keyHandler_ = nullptr;
     touchEnabled_ = false;
     auto kids = children_;
-    for (auto& child : kids) child->cleanup();
+    for (auto& child : kids)
+        child->cleanup();
 }
 
 void Node::pause() {
@@ -261,11 +271,21 @@ Action* Node::runAction(std::shared_ptr<Action> action) {
     return raw;
 }
 
-void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { Director::instance().actionManager().removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return Director::instance().actionManager().getActionByTag(tag, this); }
+void Node::stopAllActions() {
+    Director::instance().actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    Director::instance().actionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    Director::instance().actionManager().removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    Director::instance().actionManager().removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return Director::instance().actionManager().getActionByTag(tag, this);
+}
 std::size_t Node::getNumberOfRunningActions() const {
     return Director::instance().actionManager().getNumberOfRunningActionsInTarget(this);
 }
@@ -273,7 +293,9 @@ std::size_t Node::getNumberOfRunningActions() const {
 void Node::scheduleUpdate(std::function<void(float)> update) {
     Director::instance().scheduler().scheduleUpdate(this, std::move(update));
 }
-void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::instance().scheduler().unscheduleUpdate(this);
+}
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key, int repeat,
                     float delay) {
     Director::instance().scheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
@@ -281,8 +303,12 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
     Director::instance().scheduler().schedule(this, key, std::move(callback), 0, 0, delay);
 }
-void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
-void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unschedule(const std::string& key) {
+    Director::instance().scheduler().unschedule(this, key);
+}
+void Node::unscheduleAllCallbacks() {
+    Director::instance().scheduler().unscheduleAll(this);
+}
 
 bool Node::hitTest(Vec2 worldPoint) const {
     Vec2 local = convertToNodeSpace(worldPoint);
@@ -310,9 +336,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     }
     auto sorted = sortedChildren();
     std::size_t i = 0;
-    for (; i < sorted.size() && sorted[i]->localZ_ < 0; ++i) sorted[i]->visit(renderer, toWorld);
+    for (; i < sorted.size() && sorted[i]->localZ_ < 0; ++i)
+        sorted[i]->visit(renderer, toWorld);
     draw(renderer, toWorld);
-    for (; i < sorted.size(); ++i) sorted[i]->visit(renderer, toWorld);
+    for (; i < sorted.size(); ++i)
+        sorted[i]->visit(renderer, toWorld);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

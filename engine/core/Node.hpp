@@ -32,7 +32,7 @@ class Action;
 class Renderer;
 
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     using Ptr = std::shared_ptr<Node>;
     static constexpr int INVALID_TAG = -1;
 
@@ -62,7 +62,10 @@ public:
     Size getContentSize() const { return size_; }
 
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     // The x scale (the common scale when both are equal).
@@ -134,8 +137,12 @@ public:
     Vec2 convertToNodeSpace(Vec2 world) const { return getWorldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
     // Relative to the anchor point instead of the lower-left corner.
-    Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 convertToNodeSpaceAR(Vec2 world) const {
+        return convertToNodeSpace(world) - getAnchorPointInPoints();
+    }
+    Vec2 convertToWorldSpaceAR(Vec2 local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
     // The content rectangle in the parent's space.
     Rect getBoundingBox() const;
     // The box, in world (screen) points, around this node and its visible descendants as drawn.
@@ -184,7 +191,9 @@ public:
 
     // --- input -------------------------------------------------------------------------------
     // The touch handler; its answer to a began touch decides whether this node claims it.
-    void setTouchHandler(std::function<bool(const TouchEvent&)> handler) { touchHandler_ = std::move(handler); }
+    void setTouchHandler(std::function<bool(const TouchEvent&)> handler) {
+        touchHandler_ = std::move(handler);
+    }
     bool hasTouchHandler() const { return static_cast<bool>(touchHandler_); }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     bool isTouchEnabled() const { return touchEnabled_; }
@@ -197,7 +206,9 @@ public:
     bool handleTouch(const TouchEvent& event);
 
     // The back-key handler (keys are named, e.g. "back").
-    void setKeyHandler(std::function<void(const std::string& key)> handler) { keyHandler_ = std::move(handler); }
+    void setKeyHandler(std::function<void(const std::string& key)> handler) {
+        keyHandler_ = std::move(handler);
+    }
     bool hasKeyHandler() const { return static_cast<bool>(keyHandler_); }
     void handleKey(const std::string& key);
 
@@ -211,10 +222,10 @@ public:
     // Number of nodes alive (leak checks in long runs).
     static std::int64_t liveCount();
 
-protected:
+  protected:
     void setParent(Node* parent) { parent_ = parent; }
 
-private:
+  private:
     void insertChild(const Ptr& child, int localZ);
     void detachChild(std::size_t index, bool cleanup);
 

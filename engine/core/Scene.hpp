@@ -9,7 +9,7 @@
 namespace stage {
 
 class Scene : public Node {
-public:
+  public:
     Scene();
     static std::shared_ptr<Scene> create() { return std::make_shared<Scene>(); }
     // Transitions answer true; touches are not dispatched while one runs.

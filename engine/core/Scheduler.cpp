@@ -10,7 +10,9 @@
 namespace stage {
 namespace {
 
-bool live(const Node* node) { return node->isRunning() && !node->isPaused(); }
+bool live(const Node* node) {
+    return node->isRunning() && !node->isPaused();
+}
 
 }  // namespace
 
@@ -63,8 +65,10 @@ bool Scheduler::isScheduled(const Node* node, const std::string& key) const {
 }
 
 void Scheduler::unscheduleEverything() {
-    for (auto& t : timers_) t->removed = true;
-    for (auto& u : updates_) u->removed = true;
+    for (auto& t : timers_)
+        t->removed = true;
+    for (auto& u : updates_)
+        u->removed = true;
     if (!updating_) compact();
 }
 
@@ -105,7 +109,8 @@ void Scheduler::update(float dt, double now) {
         if (last) timer->removed = true;
         runGuarded([&] { timer->callback(callDt); });
     }
-    for (auto& t : timers_) t->fresh = false;
+    for (auto& t : timers_)
+        t->fresh = false;
     updating_ = false;
     compact();
 }

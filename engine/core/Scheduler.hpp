@@ -14,14 +14,15 @@ namespace stage {
 class Node;
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float dt)>;
 
     void scheduleUpdate(Node* node, Callback update);
     void unscheduleUpdate(Node* node);
     // interval seconds between calls (0 = every frame); repeat calls after the first (-1 = forever);
     // delay before the first call. Replaces a timer with the same key on the node.
-    void schedule(Node* node, const std::string& key, Callback callback, float interval, int repeat, float delay);
+    void schedule(Node* node, const std::string& key, Callback callback, float interval, int repeat,
+                  float delay);
     void unschedule(Node* node, const std::string& key);
     void unscheduleAll(Node* node);
     bool isScheduled(const Node* node, const std::string& key) const;
@@ -30,7 +31,7 @@ public:
     // One frame; now is the virtual clock after this frame's advance.
     void update(float dt, double now);
 
-private:
+  private:
     struct Timer {
         Node* node = nullptr;
         std::string key;

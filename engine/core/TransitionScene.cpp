@@ -29,7 +29,9 @@ void TransitionScene::registerStyle(const std::string& style, Factory factory) {
     styles()[style] = std::move(factory);
 }
 
-bool TransitionScene::hasStyle(const std::string& style) { return styles().count(style) > 0; }
+bool TransitionScene::hasStyle(const std::string& style) {
+    return styles().count(style) > 0;
+}
 
 float TransitionScene::getProgress() const {
     if (duration_ <= 0) return 1;

@@ -17,13 +17,15 @@
 namespace stage {
 
 class TransitionScene : public Scene {
-public:
-    using Factory = std::function<std::shared_ptr<TransitionScene>(float duration, std::shared_ptr<Scene> in)>;
+  public:
+    using Factory =
+        std::function<std::shared_ptr<TransitionScene>(float duration, std::shared_ptr<Scene> in)>;
 
     TransitionScene(float duration, std::shared_ptr<Scene> in);
 
     // A transition of the registered style, or the plain base for an unknown name.
-    static std::shared_ptr<TransitionScene> create(const std::string& style, float duration, std::shared_ptr<Scene> in);
+    static std::shared_ptr<TransitionScene> create(const std::string& style, float duration,
+                                                   std::shared_ptr<Scene> in);
     static void registerStyle(const std::string& style, Factory factory);
     static bool hasStyle(const std::string& style);
 
@@ -45,7 +47,7 @@ public:
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-private:
+  private:
     float duration_;
     double elapsed_ = 0;
     bool finished_ = false;

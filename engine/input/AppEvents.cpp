@@ -25,7 +25,9 @@ void AppEvents::removeListener(ListenerId id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-void AppEvents::removeAllListeners() { listeners_.clear(); }
+void AppEvents::removeAllListeners() {
+    listeners_.clear();
+}
 
 void AppEvents::dispatch(AppEvent event) {
     auto snapshot = listeners_;  // listeners may add or remove listeners

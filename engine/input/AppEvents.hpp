@@ -13,7 +13,7 @@ namespace stage {
 enum class AppEvent { Background, Foreground };
 
 class AppEvents {
-public:
+  public:
     using ListenerId = std::uint64_t;
 
     static AppEvents& instance();
@@ -24,7 +24,7 @@ public:
     void dispatch(AppEvent event);
     std::size_t listenerCount() const { return listeners_.size(); }
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         AppEvent event;

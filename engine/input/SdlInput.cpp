@@ -25,15 +25,22 @@ void SdlInput::setWindowSize(int width, int height) {
 void SdlInput::touch(int phase, Vec2 point) {
     auto& touches = Director::instance().touchDispatcher();
     switch (phase) {
-        case BEGAN: touches.touchBegan(point); break;
-        case MOVED: touches.touchMoved(point); break;
-        default: touches.touchEnded(point); break;
+        case BEGAN:
+            touches.touchBegan(point);
+            break;
+        case MOVED:
+            touches.touchMoved(point);
+            break;
+        default:
+            touches.touchEnded(point);
+            break;
     }
 }
 
 bool SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
@@ -44,7 +51,8 @@ bool SdlInput::handle(const SDL_Event& event) {
             touch(MOVED, pixelsToPoints(event.motion.x, event.motion.y, windowWidth_, windowHeight_));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !mouseDown_)
                 break;
             mouseDown_ = false;
             touch(ENDED, pixelsToPoints(event.button.x, event.button.y, windowWidth_, windowHeight_));
@@ -67,7 +75,8 @@ bool SdlInput::handle(const SDL_Event& event) {
         }
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
-            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
                 event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                 Director::instance().dispatchKey("back");
             break;
@@ -95,7 +104,8 @@ bool SdlInput::handle(const SDL_Event& event) {
                 AppEvents::instance().dispatch(AppEvent::Foreground);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }

@@ -12,7 +12,7 @@
 namespace stage {
 
 class SdlInput {
-public:
+  public:
     // Handles one event. Returns false when the event asks the program to end (window closed).
     bool handle(const SDL_Event& event);
 
@@ -22,7 +22,7 @@ public:
     // Window size used for mouse conversion; kept up to date by resize events.
     void setWindowSize(int width, int height);
 
-private:
+  private:
     void touch(int phase, Vec2 point);
 
     int windowWidth_ = 1136, windowHeight_ = 640;

@@ -15,9 +15,11 @@ void collect(const std::shared_ptr<Node>& node, Vec2 point, std::vector<std::sha
     if (!node->isVisible()) return;
     auto sorted = node->sortedChildren();
     auto it = sorted.rbegin();
-    for (; it != sorted.rend() && (*it)->getLocalZOrder() >= 0; ++it) collect(*it, point, out);
+    for (; it != sorted.rend() && (*it)->getLocalZOrder() >= 0; ++it)
+        collect(*it, point, out);
     if (node->isTouchEnabled() && node->hasTouchHandler() && node->hitTest(point)) out.push_back(node);
-    for (; it != sorted.rend(); ++it) collect(*it, point, out);
+    for (; it != sorted.rend(); ++it)
+        collect(*it, point, out);
 }
 
 bool ownRectContains(const Node& node, Vec2 world) {
@@ -63,9 +65,13 @@ void TouchDispatcher::touchMoved(Vec2 point) {
             runGuarded([&] { node->handleTouch(event); });
 }
 
-void TouchDispatcher::touchEnded(Vec2 point) { finish(point, false); }
+void TouchDispatcher::touchEnded(Vec2 point) {
+    finish(point, false);
+}
 
-void TouchDispatcher::touchCancelled(Vec2 point) { finish(point, true); }
+void TouchDispatcher::touchCancelled(Vec2 point) {
+    finish(point, true);
+}
 
 void TouchDispatcher::finish(Vec2 point, bool cancelled) {
     if (!active_) return;

@@ -19,7 +19,7 @@ namespace stage {
 class Node;
 
 class TouchDispatcher {
-public:
+  public:
     // Points are world (screen) design points. A began while a touch is active ends the old one
     // as cancelled first.
     void touchBegan(Vec2 point);
@@ -33,7 +33,7 @@ public:
     // Touch-enabled visible nodes under root, top of the drawing order first (for tests and the bot).
     static std::vector<std::shared_ptr<Node>> candidatesAt(Node& root, Vec2 point);
 
-private:
+  private:
     void finish(Vec2 point, bool cancelled);
 
     bool active_ = false;

@@ -18,10 +18,14 @@ struct TouchEvent {
     // "began", "moved", "ended" or "cancelled".
     const char* name() const {
         switch (phase) {
-            case TouchPhase::Began: return "began";
-            case TouchPhase::Moved: return "moved";
-            case TouchPhase::Ended: return "ended";
-            case TouchPhase::Cancelled: return "cancelled";
+            case TouchPhase::Began:
+                return "began";
+            case TouchPhase::Moved:
+                return "moved";
+            case TouchPhase::Ended:
+                return "ended";
+            case TouchPhase::Cancelled:
+                return "cancelled";
         }
         return "";
     }

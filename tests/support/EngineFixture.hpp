@@ -11,7 +11,7 @@
 namespace test {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float FRAME = 1.0f / 60;
 
     void SetUp() override {
@@ -26,7 +26,8 @@ protected:
 
     // Advances the virtual clock by whole frames of 1/60 s.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) stage::Director::instance().step(FRAME);
+        for (int i = 0; i < n; ++i)
+            stage::Director::instance().step(FRAME);
     }
     // Advances by at least `seconds` in 1/60 s frames.
     void advance(double seconds) {

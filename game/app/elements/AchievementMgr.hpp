@@ -10,9 +10,10 @@
 
 #include <functional>
 
+#include "app/elements/AppBase.hpp"
 #include "app/elements/GameStateMgr.hpp"
 
-class AchievementMgr {
+class AchievementMgr : public AppBase {
   public:
     // Counts never go beyond this.
     static constexpr double MAX_TIMES = 100000;

@@ -4,9 +4,10 @@
 // exists (see GoldMgr.hpp).
 #pragma once
 
+#include "app/elements/AppBase.hpp"
 #include "app/elements/GameStateMgr.hpp"
 
-class GameDatMgr {
+class GameDatMgr : public AppBase {
   public:
     struct Reload {
         orv::Value passedGames;  // the list before the reload, without the pending win

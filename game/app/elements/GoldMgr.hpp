@@ -6,9 +6,10 @@
 // their own for those events.
 #pragma once
 
+#include "app/elements/AppBase.hpp"
 #include "app/elements/GameStateMgr.hpp"
 
-class GoldMgr {
+class GoldMgr : public AppBase {
   public:
     struct Refresh {
         double gold;     // coins before the refresh

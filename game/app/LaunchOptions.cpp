@@ -1,0 +1,58 @@
+#include "app/LaunchOptions.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+#include "engine/platform/Device.hpp"
+
+LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
+    LaunchOptions o;
+    CLI::App cli{"Pelu's Clinic: an animal doctor game for children."};
+    cli.name("pelu-clinic");
+    std::string size, lang, platform;
+    std::uint64_t seed = 0;
+    double seconds = 0;
+    cli.add_flag("--headless", o.headless,
+                 "No window: off-screen software rendering, dummy audio, 1/60 s frames");
+    cli.add_flag("--autoplay", o.autoplay, "The bot plays as a child would");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random draws (reproducible runs)");
+    cli.add_option("--lang", lang,
+                   "Language code (en, fr, gr, sp, it, ru, cn, kr, jp, hu, pt, ar) or ISO code");
+    cli.add_option("--platform", platform, "Play as test, android, ios, windows, mac or linux")
+        ->check(CLI::IsMember({"test", "android", "ios", "windows", "mac", "linux"}));
+    cli.add_option("--size", size, "Window or off-screen size in pixels, WxH (default 1136x640)");
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")
+                           ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshots", o.screenshots, "Save a PNG of the screen every second into this folder");
+    cli.add_option("--host-log", o.hostLog, "Write each host command as one line to this file");
+    cli.add_option("--data-dir", o.dataDir, "Folder of the saved state");
+    cli.add_flag("--mute", o.mute, "No sound");
+    Result result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.message = cli.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string("pelu-clinic: ") + e.what() + "\nRun with --help for the options.\n";
+        return result;
+    }
+    if (!size.empty()) {
+        std::smatch m;
+        if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+            result.exitCode = 2;
+            result.message = "pelu-clinic: --size takes WIDTHxHEIGHT in pixels, e.g. 1136x640\n";
+            return result;
+        }
+        o.width = std::stoi(m[1]);
+        o.height = std::stoi(m[2]);
+    }
+    if (*seedOpt) o.seed = seed;
+    if (*secondsOpt) o.seconds = seconds;
+    o.lang = lang;
+    o.platform = platform;
+    result.options = o;
+    return result;
+}

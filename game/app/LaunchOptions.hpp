@@ -1,0 +1,30 @@
+// LaunchOptions: the command line of pelu-clinic, parsed. parse() never exits: it returns the
+// options, or an exit code (0 after --help, 2 for a bad option) with the text to print.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct LaunchOptions {
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<std::uint64_t> seed;
+    std::string lang;
+    std::string platform;
+    int width = 1136, height = 640;
+    std::optional<double> seconds;
+    std::string screenshots;
+    std::string hostLog;
+    std::string dataDir;
+    bool mute = false;
+
+    struct Result;
+    static Result parse(int argc, const char* const* argv);
+};
+
+struct LaunchOptions::Result {
+    std::optional<LaunchOptions> options;
+    int exitCode = 0;
+    std::string message;  // help text or the error
+};

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/LaunchOptions.hpp"
+#include "app/config/Deployment.hpp"
+
+namespace {
+
+LaunchOptions::Result parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "pelu-clinic");
+    return LaunchOptions::parse(static_cast<int>(args.size()), args.data());
+}
+
+}  // namespace
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    auto r = parse({"--headless", "--autoplay", "--seed", "42", "--lang", "fr", "--platform", "test",
+                    "--size", "1024x768", "--seconds", "2.5", "--screenshots", "shots", "--host-log",
+                    "host.txt", "--data-dir", "data", "--mute"});
+    ASSERT_TRUE(r.options) << r.message;
+    const auto& o = *r.options;
+    EXPECT_TRUE(o.headless && o.autoplay && o.mute);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.lang, "fr");
+    EXPECT_EQ(o.platform, "test");
+    EXPECT_EQ(o.width, 1024);
+    EXPECT_EQ(o.height, 768);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.screenshots, "shots");
+    EXPECT_EQ(o.hostLog, "host.txt");
+    EXPECT_EQ(o.dataDir, "data");
+}
+
+TEST(LaunchOptions, DefaultsAndHelp) {
+    auto r = parse({});
+    ASSERT_TRUE(r.options);
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_FALSE(r.options->seed);
+    EXPECT_EQ(r.options->width, 1136);
+    auto help = parse({"--help"});
+    EXPECT_FALSE(help.options);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.message.find("--screenshots"), std::string::npos);
+}
+
+TEST(LaunchOptions, BadOptionsExitWithCodeTwoAndSayWhy) {
+    const std::vector<std::vector<const char*>> bad = {{"--no-such-option"},
+                                                       {"--size", "big"},
+                                                       {"--platform", "amiga"},
+                                                       {"--seed", "x"},
+                                                       {"--seconds", "-1"}};
+    for (const auto& args : bad) {
+        auto r = parse(args);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(r.message.find("pelu-clinic:"), std::string::npos) << r.message;
+    }
+}
+
+TEST(Deployment, ParsesTheSettingsFileAndChecksShapes) {
+    auto d = Deployment::parse(
+        "# comment\nGAME_STATE_KEY = 0123456789abcdef\nBD_KEY1=5e1c0a7d\nBD_KEY2=9b24f3e6\n");
+    EXPECT_EQ(d.GAME_STATE_KEY, "0123456789abcdef");
+    EXPECT_EQ(d.BD_KEY1, "5e1c0a7d");
+    EXPECT_EQ(d.BD_KEY2, "9b24f3e6");
+    EXPECT_TRUE(Deployment::isHostKey("0a1b2c3d"));
+    EXPECT_FALSE(Deployment::isHostKey("0A1B2C3D"));
+    EXPECT_FALSE(Deployment::isHostKey("0a1b2c3"));
+    EXPECT_TRUE(Deployment::isStateKey("abcdefghijklmnop"));
+    EXPECT_FALSE(Deployment::isStateKey("short"));
+}
+
+TEST(Deployment, TheShippedFileHasValuesOfTheRightShape) {
+    auto d = Deployment::load(std::string(PELU_SOURCE_DIR) + "/deployment.cfg");
+    EXPECT_TRUE(Deployment::isStateKey(d.GAME_STATE_KEY));
+    EXPECT_TRUE(Deployment::isHostKey(d.BD_KEY1));
+    EXPECT_TRUE(Deployment::isHostKey(d.BD_KEY2));
+}
