@@ -1,0 +1,148 @@
+// Renderer: the one place where nodes turn into pixels.
+//
+// Nodes submit textured, tinted triangles (quads are two) in world design points from their
+// draw(); the renderer maps them to the target's pixels (640 points to the pixel height, y up to y
+// down), batches consecutive submissions that share a texture and a blend mode, and hands every
+// batch to SDL_RenderGeometry in one call. The same code draws into a window, into an off-screen
+// software surface (headless runs, screenshots) or, for render textures, into a CPU image with a
+// small software rasteriser of our own.
+//
+// Colours are straight alpha (see BlendMode.hpp): a vertex colour is the tint (r, g, b) and the
+// opacity (a); the texel is multiplied by it.
+//
+// Ownership: the game owns the Renderer (unique_ptr). installAsDrawHandler() makes the Director
+// draw through it; the destructor takes the handler back. Textures outlive renderers freely: their
+// GPU copies are dropped when the renderer that made them goes. Threads: UI thread only.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AffineTransform.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Geometry.hpp"
+#include "engine/render/BlendMode.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/Texture.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace stage {
+
+class Node;
+class Scene;
+class SpriteFrame;
+class RenderBackend;
+
+// One corner of a submitted triangle.
+struct Vertex {
+    Vec2 position;  // world design points (y up)
+    Vec2 texCoord;  // 0–1 across the texture, origin at its top-left; ignored without a texture
+    Color4B color;  // tint and opacity (straight alpha)
+};
+
+class Renderer {
+  public:
+    // Draws into the window through an accelerated SDL renderer (software when there is none).
+    // Throws stage::Error when SDL cannot make either.
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
+    // Draws into an off-screen RGBA software surface of that many pixels (headless runs, tests).
+    static std::unique_ptr<Renderer> createHeadless(int pixelWidth, int pixelHeight);
+    // Draws into image on the CPU, one pixel per point (render textures). image must outlive the
+    // renderer and keep its size while it is used.
+    static std::unique_ptr<Renderer> createForImage(Image& image);
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The most recent SDL-backed renderer alive (null without one): where textures go to the GPU.
+    static Renderer* current();
+
+    // --- frame ------------------------------------------------------------------------------
+    // Makes the Director's draw phase call drawScene() (and keeps the Director's frame size equal
+    // to the output size, so a resized window refits the design area).
+    void installAsDrawHandler();
+    // Clear, visit the scene, flush, present.
+    void drawScene(Scene& scene);
+    void setClearColor(Color4B color) { clearColor_ = color; }
+    // Starts a frame: clears the target and the batch count.
+    void beginFrame();
+    // Flushes what is batched and shows the frame (window renderers present; others keep pixels).
+    void endFrame();
+
+    // --- submission (from Node::draw) -------------------------------------------------------
+    // A rectangle of texture pixels (origin top-left) drawn over localRect (points, y up) carried
+    // to the world by toWorld. Flips mirror the picture inside localRect.
+    void drawTexturedQuad(Texture& texture, const Rect& sourcePixels, const Rect& localRect,
+                          const AffineTransform& toWorld, Color4B color, BlendMode blend, bool flipX = false,
+                          bool flipY = false);
+    // A frame drawn in its content rectangle (0, 0)–originalSize of node space, honouring its
+    // offset; part (0–1 of the content rectangle, y up) keeps only that share (progress bars).
+    void drawFrame(const SpriteFrame& frame, const AffineTransform& toWorld, Color4B color, BlendMode blend,
+                   bool flipX = false, bool flipY = false, const Rect& part = Rect(0, 0, 1, 1));
+    void drawSolidRect(const Rect& localRect, const AffineTransform& toWorld, Color4B color,
+                       BlendMode blend = BlendMode::NORMAL);
+    // Triangles with world-point vertices; texture null draws the vertex colours alone. indices
+    // count must be a multiple of 3 and index into vertices.
+    void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount, const int* indices,
+                       std::size_t indexCount, BlendMode blend);
+
+    // While set, every submission uses this blend instead of its own (render-texture drawing).
+    void setBlendOverride(std::optional<BlendMode> blend) { blendOverride_ = blend; }
+    std::optional<BlendMode> getBlendOverride() const { return blendOverride_; }
+
+    // --- off-screen captures (transitions) --------------------------------------------------
+    // A render target of the output's pixel size on this renderer (null for CPU renderers).
+    Texture::Ptr createCaptureTarget();
+    // Sends the following submissions into target, cleared to transparent, until endCapture().
+    void beginCapture(const Texture::Ptr& target);
+    void endCapture();
+
+    // --- output -----------------------------------------------------------------------------
+    // The target size in pixels.
+    int getPixelWidth() const;
+    int getPixelHeight() const;
+    // Pixels per design point.
+    float getPointScale() const;
+    // The current frame's pixels (what the last drawScene() produced).
+    Image readPixels();
+    // The current frame as a PNG. Window renderers draw the running scene once more into the back
+    // buffer for it (what was presented is gone). False, with a console error, when it fails.
+    bool saveScreenshot(const std::string& path);
+
+    // --- statistics -------------------------------------------------------------------------
+    // Batches (draw calls) and triangles of the last finished frame, and of the frame being drawn.
+    int getLastFrameBatches() const { return lastBatches_; }
+    int getLastFrameTriangles() const { return lastTriangles_; }
+    int getBatches() const { return batches_; }
+
+    SDL_Renderer* getSdlRenderer() const;
+    bool isSoftwareImage() const { return imageTarget_ != nullptr; }
+
+  private:
+    explicit Renderer(std::unique_ptr<RenderBackend> backend, Image* imageTarget);
+    void flush();
+    void pushVertex(const Vertex& v);
+
+    std::unique_ptr<RenderBackend> backend_;
+    Image* imageTarget_ = nullptr;
+    Color4B clearColor_{0, 0, 0, 255};
+    std::optional<BlendMode> blendOverride_;
+    bool drawHandlerInstalled_ = false;
+
+    // The batch being gathered.
+    Texture::Ptr batchTexture_;
+    BlendMode batchBlend_ = BlendMode::NORMAL;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+
+    Texture::Ptr captureTarget_;
+    int batches_ = 0, triangles_ = 0, lastBatches_ = 0, lastTriangles_ = 0;
+};
+
+}  // namespace stage

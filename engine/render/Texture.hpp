@@ -1,0 +1,84 @@
+// Texture: a picture that can be drawn, identified by the file it came from (or a chosen key).
+//
+// The pixels go to the SDL renderer (the GPU copy) the first time the texture is drawn there. A CPU
+// copy is kept only where it is needed: for textures made from memory (nothing to reload them from)
+// and for file textures once something reads their pixels on the CPU (render-texture stamping);
+// a file texture reloads its file for that. Textures are shared through shared_ptr: the
+// TextureCache holds one reference, every SpriteFrame and Sprite using it another.
+//
+// Units: pixels. One texture pixel is one design point at node scale 1.
+// Threads: UI thread only (background loading decodes into an SDL_Surface on a worker and builds
+// the Texture on the UI thread).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Geometry.hpp"
+#include "engine/render/Image.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace stage {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+  public:
+    using Ptr = std::shared_ptr<Texture>;
+
+    // A texture owning a copy of the image (kept as its CPU copy). key names it in messages.
+    static Ptr createWithImage(Image image, const std::string& key = "");
+    // A texture from a decoded file: takes ownership of surface (any format); path is where it came
+    // from and where the CPU copy is reloaded from when asked for.
+    static Ptr createWithSurface(SDL_Surface* surface, const std::string& path);
+    // A texture that lives only on the given SDL renderer as a render target (screen captures of
+    // transitions). It has no CPU copy; SDL frees it with that renderer.
+    static Ptr createRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh);
+
+    Texture();
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // Size in points at scale 1 (= pixels).
+    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The file (or key) it was made from.
+    const std::string& getPath() const { return path_; }
+
+    // The CPU copy, made (reloading the file if needed) on first use and kept afterwards. Null when
+    // the pixels cannot be had (a render target, or a file that vanished).
+    const Image* getCpuImage();
+    bool hasCpuImage() const { return cpu_ != nullptr; }
+    // Replaces the pixels (same or new size); the GPU copy is refreshed at its next use.
+    void updateImage(const Image& image);
+
+    // The SDL texture for this renderer, uploading (again) when the pixels changed or the renderer
+    // is another one. Null when there are no pixels. Renderer internals use it.
+    SDL_Texture* getSdlTexture(SDL_Renderer* renderer);
+    // Forgets the GPU copy (the renderer is going away and frees it itself).
+    void dropGpuCopy();
+    // Forgets every texture's GPU copy made on that renderer (called before it is destroyed).
+    static void dropGpuCopies(SDL_Renderer* renderer);
+
+    // Number of Texture objects alive (purge tests, leak checks).
+    static std::int64_t liveCount();
+
+  private:
+    bool upload(SDL_Renderer* renderer);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::string path_;
+    std::unique_ptr<Image> cpu_;
+    SDL_Surface* pending_ = nullptr;  // decoded pixels waiting for their first upload
+    SDL_Texture* gpu_ = nullptr;
+    SDL_Renderer* gpuOwner_ = nullptr;
+    bool gpuStale_ = false;
+    bool renderTarget_ = false;
+};
+
+}  // namespace stage

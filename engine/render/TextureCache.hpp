@@ -1,0 +1,83 @@
+// TextureCache: loads each picture file once and hands out the shared Texture.
+//
+// Keys are the file names as asked for (resolved through FileUtils search paths). Synchronous
+// loads decode on the calling (UI) thread. Background loads decode the PNG into an SDL surface on
+// one worker thread and deliver the texture on the UI thread through MainQueue, so the completion
+// runs at the start of a Director frame; every request gets exactly one completion, with null when
+// the file is missing or damaged. A missing or damaged file prints one console error naming it.
+//
+// Ownership: the cache holds one reference per texture; sprites and frames hold more. Textures that
+// only the cache still holds are dropped by removeUnusedTextures().
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.hpp"
+
+namespace stage {
+
+class TextureCache {
+  public:
+    using Callback = std::function<void(Texture::Ptr texture)>;
+
+    static TextureCache& instance();
+
+    // The texture of that file, loading it now when it is not cached yet. Null (and one console
+    // error naming the file) when it is missing or not a picture.
+    Texture::Ptr addImage(const std::string& fileName);
+    // Loads in the background; done runs on the UI thread (at the next drain of MainQueue), once,
+    // with the texture or null. A cached file still completes through MainQueue, never inline.
+    void addImageAsync(const std::string& fileName, Callback done);
+    // Registers a texture made in code under key (replacing what was there).
+    void addTexture(const std::string& key, Texture::Ptr texture);
+
+    // Null when the key is not cached.
+    Texture::Ptr getTextureForKey(const std::string& key) const;
+    void removeTextureForKey(const std::string& key);
+    void removeTexture(const Texture::Ptr& texture);
+    // Drops the textures nothing but the cache uses. Returns how many were dropped.
+    std::size_t removeUnusedTextures();
+    void removeAllTextures();
+    std::size_t getTextureCount() const { return textures_.size(); }
+    // Background requests whose completion has not run yet.
+    std::size_t getPendingAsyncCount() const { return pendingAsync_; }
+
+    // Blocks until the worker has decoded everything asked for so far (their completions are
+    // posted but not yet run). Tests and the loading screen's "finish now" use it.
+    void waitForWorker();
+
+    ~TextureCache();
+
+  private:
+    TextureCache();
+    struct Job {
+        std::string fileName;
+        std::string fullPath;
+    };
+    void workerLoop();
+    void finishAsync(const std::string& fileName, SDL_Surface* surface, const std::string& fullPath);
+
+    std::unordered_map<std::string, Texture::Ptr> textures_;
+    // Requests waiting for the same file: one decode, every callback completes.
+    std::unordered_map<std::string, std::vector<Callback>> waiting_;
+    std::size_t pendingAsync_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace stage
