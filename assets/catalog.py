@@ -2,10 +2,10 @@
 here."""
 
 # armature files: assets/rigs/<name>.py, each written to res/phone_en_pic/<name>.json + sheet
-RIGS = ["pelu"]
+RIGS = ["pelu", "patient", "lobby_clock", "lobby_nurse", "lobby_aquarium", "lobby_plant"]
 
 # picture modules: assets/art/<name>.py exposing pictures() -> [(file, box, draw, opaque)]
-PICTURES = []
+PICTURES = ["ui", "lobby"]
 
 # particle modules: assets/particles/<name>.py exposing particles() -> [(file, dict)]
 PARTICLES = []

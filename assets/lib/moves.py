@@ -16,15 +16,44 @@ def breathe(mv, bone, amount=0.025, start=0, period=None, ease="sineInOut"):
 
 
 def sway(mv, bone, deg, period=None, phase=0.0, dy=0.0, dx=0.0, base_rot=0.0, steps=4):
-    """A smooth periodic rotation (and optional bob), baked so any phase works."""
+    """A smooth periodic rotation: rot = base + deg * sin(2 pi (t / period + phase)).
+
+    Written as keys on the turning points with sineInOut easing (which is exactly a sine between
+    two extremes), so files stay small. With dy/dx (a bob at twice the rate) it is baked."""
     period = period or mv.length
+    if dy or dx:
+        def fn(t):
+            a = 2 * math.pi * (t / float(period) + phase)
+            return {"rot": base_rot + deg * math.sin(a), "y": dy * math.sin(2 * a),
+                    "x": dx * math.sin(a)}
+        mv.curve(bone, fn, step=max(1, period // (steps * 4)))
+        return
 
-    def fn(t):
-        a = 2 * math.pi * (t / float(period) + phase)
-        return {"rot": base_rot + deg * math.sin(a), "y": dy * math.sin(2 * a) if dy else 0.0,
-                "x": dx * math.sin(a) if dx else 0.0}
+    def val(t):
+        return base_rot + deg * math.sin(2 * math.pi * (t / float(period) + phase))
 
-    mv.curve(bone, fn, step=max(1, period // (steps * 4)))
+    # turning points: t / period + phase = 1/4 + k/2
+    ext = []
+    k = -4
+    while True:
+        t = (0.25 + k * 0.5 - phase) * period
+        if t > mv.length:
+            break
+        if t > 0:
+            ext.append(t)
+        k += 1
+    pts = [0.0] + [t for t in ext if 0 < t < mv.length] + [float(mv.length)]
+    frames = sorted(set(int(round(t)) for t in pts))
+    for i, fr in enumerate(frames):
+        if i == len(frames) - 1:
+            ease = "linear"
+        elif fr == 0 and (not ext or abs(ext[0]) > 0.5):
+            ease = "sineOut"
+        elif frames[i + 1] == mv.length and (not ext or mv.length - ext[-1] > 0.5):
+            ease = "sineIn"
+        else:
+            ease = "sineInOut"
+        mv.key(bone, fr, ease, rot=val(fr))
 
 
 def blink(mv, bone, frames, open_d=0, shut_d=1, dur=3):

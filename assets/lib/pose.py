@@ -116,3 +116,29 @@ def contact_sheet(arm, frames_dir, shots, out_png, cell=(500, 560), origin=(250,
         fh.write(svg)
     raster.run(["rsvg-convert", path, "-o", out_png])
     return out_png
+
+
+def render_pose(arm, frames_dir, movement, t, scale, out_png, flip=False):
+    """Draws one pose alone at `scale` design points per armature unit... i.e. engine scale;
+    returns (png, origin x, origin y) where origin is the registration point in the PNG."""
+    sizes = {}
+    for b in arm["bones"]:
+        for d in b["displays"]:
+            sizes[d["name"]] = raster.png_size(os.path.join(frames_dir, d["name"]))
+    bx, by, bw, bh = arm["bounds"]
+    pad = 220
+    k = scale * 4.0 / 3.0  # output pixels per armature unit (the mock is drawn at 4/3 px/pt)
+    w = int((bw + 2 * pad) * k)
+    h = int((bh + 2 * pad) * k)
+    ox = (-bx + pad) * k
+    oy = (by + bh + pad) * k
+    sx = -k if flip else k
+    body = ['<g transform="translate(%s,%s) scale(%s,%s)">' % (f(ox if not flip else w - ox), f(oy), f(sx), f(k))]
+    body += svg_items(arm, frames_dir, movement, t, sizes)
+    body.append("</g>")
+    svg = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>' % (w, h, "".join(body))
+    path = out_png + ".svg"
+    with open(os.path.join(frames_dir, "_pose.svg"), "w") as fh:
+        fh.write(svg)
+    raster.run(["rsvg-convert", os.path.join(frames_dir, "_pose.svg"), "-o", out_png])
+    return out_png, (ox if not flip else w - ox), oy

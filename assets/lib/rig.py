@@ -156,6 +156,19 @@ class Rig:
             rest_display = b[5] if len(b) > 5 else 0
             self.bones.append(dict(name=name, parent=parent, joint=joint, z=z, parts=list(parts),
                                    display=rest_display if parts else -1))
+        # the file lists parents before children; keep the source order otherwise
+        ordered, seen = [], set()
+        pending = list(self.bones)
+        while pending:
+            for b in pending:
+                if b["parent"] is None or b["parent"] in seen:
+                    ordered.append(b)
+                    seen.add(b["name"])
+                    pending.remove(b)
+                    break
+            else:
+                raise ValueError("bone tree of %s has a cycle or a missing parent" % mod.NAME)
+        self.bones = ordered
         self.by_name = {b["name"]: b for b in self.bones}
         assert len(self.by_name) == len(self.bones), "duplicate bone names in " + self.name
         for b in self.bones:
@@ -204,9 +217,14 @@ class Rig:
             by0 = max(0, min(b[1] for b in boxes) - 2)
             bx1 = min(cw, max(b[0] + b[2] for b in boxes) + 2)
             by1 = min(ch, max(b[1] + b[3] for b in boxes) + 2)
-            box = (bx0, by0, bx1 - bx0, by1 - by0)
             jx = (bone["joint"][0] - x0) * K
             jy = (bone["joint"][1] - y0) * K
+            # keep the pivot inside the picture (pivots stay within 0-1)
+            bx0 = min(bx0, int(jx) - 1)
+            by0 = min(by0, int(jy) - 1)
+            bx1 = max(bx1, int(jx) + 2)
+            by1 = max(by1, int(jy) + 2)
+            box = (bx0, by0, bx1 - bx0, by1 - by0)
             self.pivots[part] = ((jx - bx0) / box[2], 1.0 - (jy - by0) / box[3], box)
             for ci in range(len(self.costumes)):
                 out = raster.cache_path("rigs", self.file, "c%d" % ci, part + ".png")

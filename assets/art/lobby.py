@@ -1,0 +1,242 @@
+"""The waiting room: background (1387 x 640 points), the exam-room door on the back wall and the
+glass entrance door.
+
+Layout in background coordinates (x = design x + 125, y up; the code places things there):
+back wall above y 380, floor below; window on the left; wall clock at (515, 467); exam-room
+door at (1019, 454) with the nurse peeking; potted plant at (535, 320); aquarium at
+(1165, 340); Pelu's stool at (543, 200); glass entrance door at (925, 200). Drawn in SVG
+coordinates (y down): svg y = 640 - y."""
+
+from lib import palette as P
+from lib.svg import circle, ellipse, smooth, rrect, poly, cross, heart, star
+
+W, H = 1387, 640
+FLOOR_Y = 640 - 380  # svg y of the floor line
+
+WALL = "#dff3ea"
+WALL_D = "#cdeadd"
+WAINSCOT = "#ffe6d5"
+WAINSCOT_D = "#f6d2bb"
+WOOD_FLOOR = "#f7ddb8"
+WOOD_LINE = "#ebc999"
+
+
+def Y(y):
+    return H - y
+
+
+def wall(d):
+    d.fill("M0,0 H%d V%d H0 Z" % (W, FLOOR_Y), WALL)
+    # soft wallpaper: rows of tiny crosses and dots
+    for row in range(6):
+        y = 26 + row * 44
+        for col in range(34):
+            x = 20 + col * 42 + (21 if row % 2 else 0)
+            if row % 2:
+                d.fill(cross(x, y, 6, t=0.3), WALL_D)
+            else:
+                d.fill(circle(x, y, 3.5), WALL_D)
+    # wainscot and rail
+    d.fill("M0,%d H%d V%d H0 Z" % (FLOOR_Y - 56, W, FLOOR_Y), WAINSCOT)
+    for x in range(0, W, 58):
+        d.stroke("M%d,%d V%d" % (x + 29, FLOOR_Y - 46, FLOOR_Y - 8), WAINSCOT_D, 4)
+    d.fill(rrect(-10, FLOOR_Y - 66, W + 20, 16, 6), P.WHITE)
+    d.stroke("M0,%d H%d" % (FLOOR_Y - 50, W), "#e6cfc0", 3)
+    # skirting
+    d.fill("M0,%d H%d V%d H0 Z" % (FLOOR_Y - 6, W, FLOOR_Y + 8), "#f9f3ee")
+    d.stroke("M0,%d H%d" % (FLOOR_Y + 8, W), "#dcc6b4", 3)
+
+
+def floor(d):
+    d.fill("M0,%d H%d V%d H0 Z" % (FLOOR_Y + 8, W, H), WOOD_FLOOR)
+    # planks: lines get further apart towards the viewer
+    y = FLOOR_Y + 8
+    gap = 18
+    k = 0
+    while y < H:
+        d.stroke("M0,%s H%d" % (y, W), WOOD_LINE, 2.5)
+        off = (k * 137) % 260
+        for x in range(-off, W, 260):
+            d.stroke("M%s,%s V%s" % (x, y, y + gap), WOOD_LINE, 2.5)
+        y += gap
+        gap *= 1.16
+        k += 1
+    # sunlight from the window
+
+
+def window(d, x, y, w, h):
+    d.fill(rrect(x - 8, y - 8, w + 16, h + 16, 18), "#ffffff")
+    d.shape(rrect(x, y, w, h, 12), P.SKY, P.SKY_D, off=(-6, -8), sw=0)
+    with d.group(clip=rrect(x, y, w, h, 12)):
+        d.fill(circle(x + w - 40, y + 34, 22), "#fff2a8")
+        for cx, cy, s in ((x + 50, y + 44, 1.0), (x + 130, y + 80, 0.8)):
+            d.fill(smooth([(cx - 34 * s, cy + 8), (cx - 20 * s, cy - 12), (cx, cy - 18 * s),
+                           (cx + 22 * s, cy - 10), (cx + 36 * s, cy + 8)]), "#ffffff")
+        d.fill(smooth([(x - 10, y + h), (x + 40, y + h - 40), (x + 110, y + h - 30), (x + 170, y + h - 56),
+                       (x + w + 10, y + h - 30), (x + w + 10, y + h + 10)]), "#bfe8a6")
+        d.fill(smooth([(x - 10, y + h), (x + 70, y + h - 22), (x + w + 10, y + h - 12), (x + w + 10, y + h + 10)]),
+               "#9bd37e")
+    d.stroke(rrect(x, y, w, h, 12), P.OUTLINE, 5)
+    d.stroke("M%s,%s V%s M%s,%s H%s" % (x + w / 2, y, y + h, x, y + h / 2, x + w), "#ffffff", 9)
+    d.stroke("M%s,%s V%s M%s,%s H%s" % (x + w / 2, y, y + h, x, y + h / 2, x + w), P.OUTLINE, 2.5,
+             opacity=0.25)
+    # curtains
+    for side in (-1, 1):
+        cx = x - 14 if side < 0 else x + w + 14
+        cur = smooth([(cx - 26 * side * -1 if False else cx - 28, y - 24), (cx + 28, y - 24), (cx + 20, y + h * 0.5),
+                      (cx + 32, y + h + 22), (cx - 30, y + h + 22), (cx - 18, y + h * 0.5)], tension=0.6)
+        d.shape(cur, "#ffb7c5", "#f292a8", off=(-5, -4))
+        for k in (-10, 6):
+            d.stroke(smooth([(cx + k, y - 18), (cx + k - 4, y + h * 0.5), (cx + k + 4, y + h + 16)], closed=False),
+                     "#f292a8", 3)
+    d.shape(rrect(x - 56, y - 34, w + 112, 14, 7), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+
+
+def picture_frame(d, x, y, w, h, draw_inner):
+    d.shape(rrect(x, y, w, h, 10), P.WOOD, P.WOOD_D, off=(-4, -4), sw=4.5)
+    d.shape(rrect(x + 10, y + 10, w - 20, h - 20, 6), "#fffaf0", None, sw=3)
+    draw_inner(x + w / 2, y + h / 2)
+
+
+def heart_art(cx, cy, d):
+    d.shape(heart(cx, cy, 22), P.RED, P.RED_D, off=(-3, -3), sw=4)
+    d.fill(cross(cx, cy - 2, 9), P.WHITE)
+
+
+def bench(d, x0, x1):
+    y = FLOOR_Y
+    # seat, backrest and legs of a waiting bench
+    for lx in (x0 + 24, x1 - 24):
+        d.shape(rrect(lx - 7, y - 46, 14, 52, 5), P.WOOD_D, None, sw=4)
+    d.shape(rrect(x0, y - 124, x1 - x0, 50, 18), "#8fd0c8", "#6fb9b0", off=(-4, -5), sw=5)
+    d.shape(rrect(x0 - 10, y - 66, x1 - x0 + 20, 26, 12), "#8fd0c8", "#6fb9b0", off=(-4, -5), sw=5)
+    d.shape(rrect(x0 + 40, y - 90, 70, 30, 12), "#ffd166", "#f0b13a", off=(-3, -3), sw=4)
+    d.fill(heart(x0 + 75, y - 75, 7), "#ff9fb0")
+
+
+def desk(d):
+    """Pelu's little desk with a heart monitor and a stack of charts, left of his stool."""
+    x0, x1 = 340, 500
+    top = Y(262)
+    d.fill(ellipse((x0 + x1) / 2, Y(170), 110, 16), "#000000", 0.08)
+    for lx in (x0 + 16, x1 - 16):
+        d.shape(rrect(lx - 8, top + 10, 16, Y(176) - top - 10, 5), P.WOOD_D, None, sw=4)
+    d.shape(rrect(x0 + 10, top + 12, x1 - x0 - 20, 60, 10), P.WOOD, P.WOOD_D, off=(-4, -4), sw=4.5)
+    d.shape(rrect(x0 + 60, top + 24, 40, 36, 8), P.lighter(P.WOOD, 0.3), None, sw=3.5)
+    d.shape(rrect(x0 - 6, top - 6, x1 - x0 + 12, 22, 9), P.lighter(P.WOOD, 0.15), P.WOOD, off=(-3, -4), sw=5)
+    # monitor
+    d.shape(rrect(x0 + 20, top - 84, 86, 66, 10), "#6b7a99", "#56637f", off=(-3, -3), sw=4.5)
+    d.fill(rrect(x0 + 30, top - 74, 66, 46, 6), "#2f3c55")
+    d.stroke("M%s,%s l12,0 l6,-14 l8,26 l7,-18 l5,6 l18,0" % (x0 + 32, top - 51), "#7ef0a0", 3)
+    d.shape(rrect(x0 + 54, top - 20, 18, 16, 3), "#6b7a99", None, sw=3.5)
+    # charts and a jar of lollipops
+    for k, col in enumerate(("#ffffff", "#fff1a8", "#d7f1ff")):
+        d.shape(rrect(x0 + 112 + k * 2, top - 18 - k * 8, 40, 12, 3), col, None, sw=3)
+    d.shape(rrect(x0 + 126, top - 66, 24, 32, 8), "#e9f7ff", "#c8e6f5", off=(-2, -2), sw=3.5)
+    for k, col in enumerate((P.RED, P.YELLOW, P.GREEN)):
+        d.stroke("M%s,%s L%s,%s" % (x0 + 132 + k * 6, top - 60, x0 + 130 + k * 7, top - 80), P.OUTLINE, 2.5)
+        d.shape(circle(x0 + 130 + k * 7, top - 84, 6), col, None, sw=2.5)
+
+
+def stool(d):
+    cx = 543
+    seat = Y(238)
+    d.fill(ellipse(cx, Y(196), 58, 12), "#000000", 0.1)
+    for lx in (-34, 0, 34):
+        d.stroke("M%s,%s L%s,%s" % (cx + lx * 0.6, seat + 10, cx + lx, Y(200)), P.OUTLINE, 10)
+        d.stroke("M%s,%s L%s,%s" % (cx + lx * 0.6, seat + 10, cx + lx, Y(200)), "#b9c2d8", 4)
+    d.shape(ellipse(cx, seat, 48, 16), "#ff9aa8", "#e97889", off=(-3, -4), sw=5)
+
+
+def shelf(d):
+    """A shelf of medicine bottles on the far left wall."""
+    x0, y0 = 36, Y(520)
+    d.shape(rrect(x0, y0, 150, 14, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+    items = [(52, 34, 22, "#ff9f43"), (82, 44, 20, "#4ecdc4"), (112, 28, 26, "#9b7bff"), (146, 40, 22, "#ff5a5f")]
+    for x, h, w, col in items:
+        d.shape(rrect(x, y0 - h, w, h, 6), col, P.darker(col, 0.15), off=(-2, -2), sw=3.5)
+        d.shape(rrect(x + 3, y0 - h - 9, w - 6, 10, 3), P.WHITE, None, sw=3)
+        d.fill(rrect(x + 4, y0 - h * 0.65, w - 8, h * 0.35, 3), "#ffffff", 0.8)
+
+
+def rug(d):
+    cx, cy = 720, Y(150)
+    d.shape(ellipse(cx, cy, 430, 92), "#e8dcfb", "#d6c6f5", off=(-8, -8), sw=0)
+    d.stroke(ellipse(cx, cy, 400, 78), "#c7b3f0", 6, dash="1 16")
+    d.stroke(ellipse(cx, cy, 430, 92), "#cdb9f2", 4)
+
+
+def background(d):
+    wall(d)
+    floor(d)
+    window(d, 160, 90, 200, 150)
+    picture_frame(d, 640, 70, 90, 90, lambda x, y: heart_art(x, y, d))
+    picture_frame(d, 1270, 92, 84, 72, lambda x, y: d.shape(star(x, y, 22, 10, round_k=0.9), P.YELLOW,
+                                                              P.YELLOW_D, off=(-2, -2), sw=3.5))
+    shelf(d)
+    bench(d, 620, 860)
+    # a low cabinet the aquarium stands on (its top at y 340... the aquarium brings its own stand)
+    rug(d)
+    desk(d)
+    stool(d)
+
+
+# ---------------------------------------------------------------------------------------
+# doors (children of the background, drawn by the game)
+
+
+def exam_door(d):
+    """The exam-room doorway on the back wall: 102 x 150 points, open onto a lilac corridor with
+    the door leaf swung inwards."""
+    w, h = 102, 150
+    d.shape(rrect(3, 8, w - 6, h - 8, 12), "#ffffff", "#e9e1f0", off=(-3, -3), sw=5)
+    inner = rrect(15, 20, w - 30, h - 20, 7)
+    d.fill(inner, "#9f88d8")
+    with d.group(clip=inner):
+        d.fill(poly([(15, h - 34), (w - 15, h - 34), (w - 15, h), (15, h)]), "#c7b6f0")
+        d.fill(rrect(28, 34, 34, 26, 5), "#e8defc", 0.8)
+        d.fill(poly([(15, 20), (34, 34), (34, h - 34), (15, h - 20)]), "#8a72c9")
+    d.stroke(inner, P.OUTLINE, 4)
+    leaf = poly([(w - 15, 20), (w - 30, 30), (w - 30, h - 10), (w - 15, h)])
+    d.shape(leaf, "#7fc8f8", "#5aa9e0", off=(-2, -2), sw=4)
+    d.fill(circle(w - 26, 90, 3), P.OUTLINE)
+    d.shape(rrect(w / 2 - 18, 0, 36, 16, 6), P.RED, P.RED_D, off=(-2, -2), sw=3.5)
+    d.fill(cross(w / 2, 8, 5.5), P.WHITE)
+
+
+def cupboard(d):
+    """The second door: the tall medicine cupboard standing at the right of the room, 170 x 270
+    points, with two glass doors over shelves of bottles."""
+    w, h = 170, 270
+    d.fill(ellipse(w / 2, h - 8, 84, 10), "#000000", 0.10)
+    body = rrect(8, 20, w - 16, h - 34, 14)
+    d.shape(body, "#ffffff", "#dfe6f2", off=(-5, -5), sw=5)
+    d.shape(rrect(2, 8, w - 4, 22, 9), "#eef3fb", "#d3dcec", off=(-2, -3), sw=4.5)
+    for x0 in (20, w / 2 + 3):
+        g = rrect(x0, 40, w / 2 - 23, 150, 8)
+        d.fill(g, "#d4effc")
+        with d.group(clip=g):
+            for k, sy in enumerate((88, 140)):
+                d.fill("M%s,%s h%s v6 h-%s Z" % (x0, sy, w, w), "#b8d9ec")
+            items = [(10, 60, 14, 26, P.RED), (30, 66, 12, 20, P.YELLOW), (48, 58, 10, 28, P.GREEN),
+                     (10, 112, 16, 26, P.PURPLE), (32, 118, 14, 20, P.ORANGE), (52, 114, 8, 24, P.BLUE)]
+            for bx, by, bw, bh, col in items:
+                d.shape(rrect(x0 + bx, by + (88 - 60 if by < 100 else 140 - 112) - bh + 4, bw, bh, 4), col,
+                        P.darker(col, 0.15), off=(-1.5, -1.5), sw=2.5)
+            d.fill(poly([(x0 + 10, 40), (x0 + 22, 40), (x0 - 10, 190), (x0 - 22, 190)]), "#ffffff", 0.5)
+        d.stroke(g, P.OUTLINE, 4)
+        d.shape(rrect(x0 + (w / 2 - 34 if x0 < 50 else 4), 112, 8, 26, 4), "#c0c8dc", None, sw=3)
+    # lower drawers with a red cross
+    d.shape(rrect(20, 200, w - 40, 46, 8), "#f4f7fc", "#dfe6f2", off=(-2, -3), sw=4)
+    d.shape(circle(w / 2, 223, 15), P.RED, P.RED_D, off=(-2, -2), sw=3.5)
+    d.fill(cross(w / 2, 223, 9), P.WHITE)
+    for x in (22, w - 34):
+        d.shape(rrect(x, h - 18, 12, 14, 4), "#c0c8dc", None, sw=3)
+
+
+def pictures():
+    return [
+        ("lobby_bg.png", (0, 0, W, H), background, True),
+        ("lobby_door.png", (0, 0, 102, 150), exam_door, False),
+        ("lobby_door2.png", (0, 0, 171, 270), cupboard, False),
+    ]

@@ -1,0 +1,131 @@
+"""Sound building: sox recipes for effects, espeak-ng for voices, the note-list renderer for
+music (music.py), and the OGG Vorbis encoder. Every step is repeatable: sox runs with -R
+(fixed random numbers for noise and dither) and oggenc with a fixed stream serial."""
+
+import os
+import shutil
+
+from . import raster
+
+SFX_RATE = 44100
+VOICE_RATE = 22050
+OGG_Q = 3
+
+
+def sox(*args):
+    raster.run(["sox", "-R", "-V1"] + [str(a) for a in args])
+
+
+def to_ogg(wav, ogg, q=OGG_Q):
+    os.makedirs(os.path.dirname(ogg), exist_ok=True)
+    raster.run(["oggenc", "-Q", "-q", str(q), "-s", "1", "-o", ogg, wav])
+    return ogg
+
+
+class Layer:
+    """One voice of an effect: a sox `synth` (or an input file) with its own effects,
+    starting `at` seconds into the effect, mixed at `vol`."""
+
+    def __init__(self, synth=None, effects=(), at=0.0, vol=1.0, src=None):
+        self.synth = list(synth or [])
+        self.effects = list(effects)
+        self.at = at
+        self.vol = vol
+        self.src = src
+
+
+def tone(dur, wave, freq, vol=1.0, at=0.0, attack=0.005, release=None, effects=()):
+    """A single shaped tone. freq may be a sweep "a-b" (linear) or "a:b" (exponential)."""
+    release = dur * 0.8 if release is None else release
+    fx = ["fade", "q", attack, dur, release] + list(effects)
+    return Layer(["synth", dur, wave, freq], fx, at, vol)
+
+
+def noise(dur, kind="pinknoise", vol=1.0, at=0.0, attack=0.01, release=None, effects=()):
+    release = dur * 0.7 if release is None else release
+    return Layer(["synth", dur, kind], ["fade", "q", attack, dur, release] + list(effects), at, vol)
+
+
+def render_layers(layers, out_wav, final=(), rate=SFX_RATE, norm=-3.0):
+    """Renders layers to mono WAVs, delays them, mixes and normalises."""
+    tmpdir = out_wav + ".d"
+    shutil.rmtree(tmpdir, ignore_errors=True)
+    os.makedirs(tmpdir)
+    parts = []
+    for i, L in enumerate(layers):
+        p = os.path.join(tmpdir, "l%02d.wav" % i)
+        if L.src:
+            sox(L.src, "-r", rate, "-c", 1, "-b", 16, p, *(L.effects + ["pad", L.at]))
+        else:
+            sox("-n", "-r", rate, "-c", 1, "-b", 16, p, *(L.synth + L.effects + ["pad", L.at]))
+        parts.append((p, L.vol))
+    if len(parts) == 1:
+        inputs = ["-v", parts[0][1], parts[0][0]]
+        sox(*(inputs + [out_wav] + list(final) + ["norm", norm]))
+    else:
+        inputs = []
+        for p, v in parts:
+            inputs += ["-v", v, p]
+        sox("-m", *(inputs + [out_wav] + list(final) + ["norm", norm]))
+    shutil.rmtree(tmpdir, ignore_errors=True)
+    return out_wav
+
+
+def build_sfx(name, layers, outdir, final=(), norm=-3.0):
+    wav = raster.cache_path("sfx", name + ".wav")
+    render_layers(layers, wav, final=final, norm=norm)
+    return to_ogg(wav, os.path.join(outdir, name + ".ogg"))
+
+
+ESPEAK_VOICE = {
+    "en": "en-us", "fr": "fr", "gr": "de", "sp": "es", "it": "it", "ru": "ru", "cn": "cmn",
+    "kr": "ko", "jp": "ja", "hu": "hu", "pt": "pt", "ar": "ar",
+}
+
+
+class Speaker:
+    """A character's voice: espeak-ng variant, espeak pitch (0-99), words per minute, and a
+    sox pitch shift in cents for the cartoon colour."""
+
+    def __init__(self, variant, pitch, speed, shift, extra=()):
+        self.variant = variant
+        self.pitch = pitch
+        self.speed = speed
+        self.shift = shift
+        self.extra = list(extra)
+
+
+def build_voice(name, lang, text, spk, res_dir):
+    raw = raster.cache_path("voice", lang, name + ".raw.wav")
+    wav = raster.cache_path("voice", lang, name + ".wav")
+    voice = ESPEAK_VOICE[lang] + "+" + spk.variant
+    raster.run(["espeak-ng", "-v", voice, "-p", str(spk.pitch), "-s", str(spk.speed), "-a", "160",
+                "-w", raw, text])
+    # espeak's own level varies by language; peak-normalise last so every clip matches
+    sox(raw, "-r", VOICE_RATE, "-c", 1, "-b", 16, wav, "highpass", 90, "pitch", spk.shift,
+        *(spk.extra + ["silence", 1, 0.02, "0.3%", "reverse", "silence", 1, 0.02, "0.3%",
+                       "reverse", "pad", 0.06, 0.12, "norm", -1.5]))
+    return to_ogg(wav, os.path.join(res_dir, "music_" + lang, name + ".ogg"))
+
+
+def build_module(mod, res_dir, pool):
+    """A sound module may offer sfx() -> [(name, layers, final)], music() -> [(name, score)]
+    and voices() -> [(name, speaker, {lang: text})]."""
+    futs = []
+    en = os.path.join(res_dir, "music_en")
+    if hasattr(mod, "sfx"):
+        for item in mod.sfx():
+            name, layers = item[0], item[1]
+            final = item[2] if len(item) > 2 else ()
+            futs.append(pool.submit(build_sfx, name, layers, en, final))
+    if hasattr(mod, "voices"):
+        for name, spk, texts in mod.voices():
+            for lang, text in sorted(texts.items()):
+                futs.append(pool.submit(build_voice, name, lang, text, spk, res_dir))
+    if hasattr(mod, "music"):
+        from . import music
+        for name, score in mod.music():
+            futs.append(pool.submit(music.build, name, score, en))
+    for fu in futs:
+        fu.result()
+    print("  %-10s %d files" % (mod.__name__.split(".")[-1], len(futs)))
