@@ -1,0 +1,400 @@
+#include "engine/armature/ArmatureParser.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+namespace stage {
+namespace {
+
+using nlohmann::json;
+
+// Collects the message of a syntax error (the DOM parser without exceptions only says "failed").
+struct SyntaxErrorCatcher : nlohmann::json_sax<json> {
+    std::string message;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+        message = ex.what();
+        return false;
+    }
+};
+
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+// Reads typed fields and remembers the first problem; after a failure every read returns its default
+// so the caller can run on without checks at every step and stop at the next convenient point.
+class Reader {
+  public:
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    void fail(const std::string& path, const std::string& what) {
+        if (error_.empty()) error_ = path + ": " + what;
+    }
+
+    // A null value counts as absent (writers emit null for "none").
+    const json* field(const json& obj, const char* key) const {
+        auto it = obj.find(key);
+        return it == obj.end() || it->is_null() ? nullptr : &*it;
+    }
+
+    float number(const json& obj, const char* key, float fallback, const std::string& path) {
+        const json* v = field(obj, key);
+        if (!v) return fallback;
+        if (!v->is_number()) {
+            fail(path + "." + key, "must be a number");
+            return fallback;
+        }
+        double d = v->get<double>();
+        if (!std::isfinite(d)) fail(path + "." + key, "must be a finite number");
+        return static_cast<float>(d);
+    }
+
+    int integer(const json& obj, const char* key, int fallback, const std::string& path) {
+        const json* v = field(obj, key);
+        if (!v) return fallback;
+        if (!v->is_number()) {
+            fail(path + "." + key, "must be an integer");
+            return fallback;
+        }
+        double d = v->get<double>();
+        if (d != std::floor(d) || std::abs(d) > 1e9) {
+            fail(path + "." + key, "must be an integer");
+            return fallback;
+        }
+        return static_cast<int>(d);
+    }
+
+    bool boolean(const json& obj, const char* key, bool fallback, const std::string& path) {
+        const json* v = field(obj, key);
+        if (!v) return fallback;
+        if (!v->is_boolean()) {
+            fail(path + "." + key, "must be true or false");
+            return fallback;
+        }
+        return v->get<bool>();
+    }
+
+    std::string text(const json& obj, const char* key, const std::string& fallback, const std::string& path) {
+        const json* v = field(obj, key);
+        if (!v) return fallback;
+        if (!v->is_string()) {
+            fail(path + "." + key, "must be a string");
+            return fallback;
+        }
+        return v->get<std::string>();
+    }
+
+    std::string requiredName(const json& obj, const char* key, const std::string& path) {
+        if (!field(obj, key)) {
+            fail(path + "." + key, "is missing");
+            return {};
+        }
+        std::string s = text(obj, key, "", path);
+        if (!failed() && s.empty()) fail(path + "." + key, "must not be empty");
+        return s;
+    }
+
+    // An array field; a missing optional one reads as empty.
+    const json* array(const json& obj, const char* key, bool required, const std::string& path) {
+        const json* v = field(obj, key);
+        if (!v) {
+            if (required) fail(path + "." + key, "is missing");
+            return nullptr;
+        }
+        if (!v->is_array()) {
+            fail(path + "." + key, "must be an array");
+            return nullptr;
+        }
+        return v;
+    }
+
+    bool isObject(const json& v, const std::string& path) {
+        if (v.is_object()) return true;
+        fail(path, "must be an object");
+        return false;
+    }
+
+  private:
+    std::string error_;
+};
+
+BoneTransform readTransform(Reader& r, const json& obj, const std::string& path) {
+    BoneTransform t;
+    t.x = r.number(obj, "x", 0, path);
+    t.y = r.number(obj, "y", 0, path);
+    t.rotation = r.number(obj, "rotation", 0, path);
+    t.scaleX = r.number(obj, "scaleX", 1, path);
+    t.scaleY = r.number(obj, "scaleY", 1, path);
+    return t;
+}
+
+void readDisplay(Reader& r, const json& obj, const std::string& path, DisplayData& d) {
+    if (!r.isObject(obj, path)) return;
+    std::string type = r.requiredName(obj, "type", path);
+    if (r.failed()) return;
+    if (type == "frame") {
+        d.type = DisplayType::FRAME;
+    } else if (type == "armature") {
+        d.type = DisplayType::ARMATURE;
+    } else {
+        r.fail(path + ".type", "must be \"frame\" or \"armature\", not " + inQuotes(type));
+        return;
+    }
+    d.name = r.requiredName(obj, "name", path);
+    d.movement = r.text(obj, "movement", "", path);
+    d.pivotX = r.number(obj, "pivotX", 0.5f, path);
+    d.pivotY = r.number(obj, "pivotY", 0.5f, path);
+    d.transform = readTransform(r, obj, path);
+}
+
+void readBone(Reader& r, const json& obj, const std::string& path, ArmatureData& arm) {
+    if (!r.isObject(obj, path)) return;
+    BoneData b;
+    b.name = r.requiredName(obj, "name", path);
+    if (r.failed()) return;
+    if (arm.boneIndexByName.count(b.name)) {
+        r.fail(path + ".name", "bone " + inQuotes(b.name) + " is listed twice");
+        return;
+    }
+    b.parent = r.text(obj, "parent", "", path);
+    if (!b.parent.empty()) {
+        b.parentIndex = arm.boneIndex(b.parent);
+        if (b.parentIndex < 0) {
+            r.fail(path + ".parent",
+                   "bone " + inQuotes(b.parent) + " is not listed before " + inQuotes(b.name));
+            return;
+        }
+    }
+    b.rest = readTransform(r, obj, path);
+    b.z = r.integer(obj, "z", 0, path);
+    b.display = r.integer(obj, "display", 0, path);
+    if (const json* displays = r.array(obj, "displays", false, path)) {
+        for (std::size_t i = 0; i < displays->size() && !r.failed(); ++i) {
+            DisplayData d;
+            readDisplay(r, (*displays)[i], path + ".displays[" + std::to_string(i) + "]", d);
+            b.displays.push_back(std::move(d));
+        }
+    }
+    if (r.failed()) return;
+    int count = static_cast<int>(b.displays.size());
+    if (b.display < -1 || (count > 0 && b.display >= count) || (count == 0 && b.display > 0)) {
+        r.fail(path + ".display", "index " + std::to_string(b.display) + " is outside the " +
+                                      std::to_string(count) + " displays of the bone");
+        return;
+    }
+    arm.boneIndexByName[b.name] = static_cast<int>(arm.bones.size());
+    arm.bones.push_back(std::move(b));
+}
+
+void readKeyframe(Reader& r, const json& obj, const std::string& path, const BoneData& bone, int length,
+                  Keyframe& k) {
+    if (!r.isObject(obj, path)) return;
+    if (!r.field(obj, "frame")) {
+        r.fail(path + ".frame", "is missing");
+        return;
+    }
+    k.frame = r.integer(obj, "frame", 0, path);
+    if (!r.failed() && (k.frame < 0 || k.frame > length)) {
+        r.fail(path + ".frame", std::to_string(k.frame) + " is outside 0.." + std::to_string(length));
+        return;
+    }
+    k.x = r.number(obj, "x", 0, path);
+    k.y = r.number(obj, "y", 0, path);
+    k.rotation = r.number(obj, "rotation", 0, path);
+    k.scaleX = r.number(obj, "scaleX", 1, path);
+    k.scaleY = r.number(obj, "scaleY", 1, path);
+    k.opacity = r.number(obj, "opacity", 255, path);
+    if (!r.failed() && (k.opacity < 0 || k.opacity > 255)) {
+        r.fail(path + ".opacity", "must lie in 0..255");
+        return;
+    }
+    k.display = r.integer(obj, "display", bone.display, path);
+    int count = static_cast<int>(bone.displays.size());
+    if (!r.failed() &&
+        (k.display < -1 || (count > 0 && k.display >= count) || (count == 0 && k.display > 0))) {
+        r.fail(path + ".display", "index " + std::to_string(k.display) + " is outside the " +
+                                      std::to_string(count) + " displays of bone " + inQuotes(bone.name));
+        return;
+    }
+    k.z = r.integer(obj, "z", bone.z, path);
+    k.visible = r.boolean(obj, "visible", true, path);
+    std::string ease = r.text(obj, "ease", "linear", path);
+    if (r.failed()) return;
+    auto easing = tweenEasingFromName(ease);
+    if (!easing) {
+        r.fail(path + ".ease", "unknown easing " + inQuotes(ease));
+        return;
+    }
+    k.ease = *easing;
+}
+
+void readMovement(Reader& r, const json& obj, const std::string& path, ArmatureData& arm) {
+    if (!r.isObject(obj, path)) return;
+    MovementData m;
+    m.name = r.requiredName(obj, "name", path);
+    if (r.failed()) return;
+    if (arm.movementIndexByName.count(m.name)) {
+        r.fail(path + ".name", "movement " + inQuotes(m.name) + " is listed twice");
+        return;
+    }
+    m.fps = r.number(obj, "fps", 24, path);
+    if (!r.failed() && !(m.fps > 0)) r.fail(path + ".fps", "must be greater than 0");
+    if (!r.field(obj, "length")) r.fail(path + ".length", "is missing");
+    m.length = r.integer(obj, "length", 1, path);
+    if (!r.failed() && m.length < 1) r.fail(path + ".length", "must be at least 1");
+    m.loop = r.boolean(obj, "loop", false, path);
+    m.durationTo = r.integer(obj, "durationTo", 0, path);
+    if (!r.failed() && m.durationTo < 0) r.fail(path + ".durationTo", "must not be negative");
+    if (r.failed()) return;
+
+    m.tracks.resize(arm.bones.size());
+    if (const json* tracks = r.field(obj, "tracks")) {
+        if (!tracks->is_object()) {
+            r.fail(path + ".tracks", "must be an object of bone name to keyframes");
+            return;
+        }
+        for (auto it = tracks->begin(); it != tracks->end() && !r.failed(); ++it) {
+            std::string trackPath = path + ".tracks." + it.key();
+            int bone = arm.boneIndex(it.key());
+            if (bone < 0) {
+                r.fail(trackPath, "the armature has no bone " + inQuotes(it.key()));
+                return;
+            }
+            if (!it.value().is_array()) {
+                r.fail(trackPath, "must be an array of keyframes");
+                return;
+            }
+            auto& keys = m.tracks[bone];
+            for (std::size_t i = 0; i < it.value().size() && !r.failed(); ++i) {
+                std::string keyPath = trackPath + "[" + std::to_string(i) + "]";
+                Keyframe k;
+                readKeyframe(r, it.value()[i], keyPath, arm.bones[bone], m.length, k);
+                if (!r.failed() && !keys.empty() && k.frame <= keys.back().frame)
+                    r.fail(keyPath + ".frame", "frames must increase strictly within a track");
+                keys.push_back(k);
+            }
+        }
+    }
+    if (const json* events = r.array(obj, "events", false, path)) {
+        for (std::size_t i = 0; i < events->size() && !r.failed(); ++i) {
+            std::string eventPath = path + ".events[" + std::to_string(i) + "]";
+            const json& e = (*events)[i];
+            if (!r.isObject(e, eventPath)) return;
+            FrameEventData ev;
+            ev.name = r.requiredName(e, "name", eventPath);
+            if (!r.field(e, "frame")) r.fail(eventPath + ".frame", "is missing");
+            ev.frame = r.integer(e, "frame", 0, eventPath);
+            if (!r.failed() && (ev.frame < 0 || ev.frame > m.length))
+                r.fail(eventPath + ".frame",
+                       std::to_string(ev.frame) + " is outside 0.." + std::to_string(m.length));
+            ev.bone = r.text(e, "bone", "", eventPath);
+            if (!r.failed() && !ev.bone.empty() && arm.boneIndex(ev.bone) < 0)
+                r.fail(eventPath + ".bone", "the armature has no bone " + inQuotes(ev.bone));
+            m.events.push_back(std::move(ev));
+        }
+        std::stable_sort(m.events.begin(), m.events.end(),
+                         [](const FrameEventData& a, const FrameEventData& b) { return a.frame < b.frame; });
+    }
+    if (r.failed()) return;
+    arm.movementIndexByName[m.name] = static_cast<int>(arm.movements.size());
+    arm.movements.push_back(std::move(m));
+}
+
+std::shared_ptr<ArmatureData> readArmature(Reader& r, const json& obj, const std::string& path) {
+    if (!r.isObject(obj, path)) return nullptr;
+    auto arm = std::make_shared<ArmatureData>();
+    arm->name = r.requiredName(obj, "name", path);
+    if (const json* bounds = r.array(obj, "bounds", false, path)) {
+        if (bounds->size() != 4 ||
+            !std::all_of(bounds->begin(), bounds->end(), [](const json& v) { return v.is_number(); }))
+            r.fail(path + ".bounds", "must be [x, y, width, height]");
+        else
+            arm->bounds = Rect((*bounds)[0].get<float>(), (*bounds)[1].get<float>(),
+                               (*bounds)[2].get<float>(), (*bounds)[3].get<float>());
+    }
+    if (const json* bones = r.array(obj, "bones", true, path)) {
+        for (std::size_t i = 0; i < bones->size() && !r.failed(); ++i)
+            readBone(r, (*bones)[i], path + ".bones[" + std::to_string(i) + "]", *arm);
+    }
+    if (const json* movements = r.array(obj, "movements", false, path)) {
+        for (std::size_t i = 0; i < movements->size() && !r.failed(); ++i)
+            readMovement(r, (*movements)[i], path + ".movements[" + std::to_string(i) + "]", *arm);
+    }
+    return r.failed() ? nullptr : arm;
+}
+
+}  // namespace
+
+ArmatureParseResult parseArmatureFile(std::string_view text) {
+    ArmatureParseResult result;
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        SyntaxErrorCatcher catcher;
+        json::sax_parse(text, &catcher);
+        result.error =
+            "not valid JSON (" + (catcher.message.empty() ? std::string("empty") : catcher.message) + ")";
+        return result;
+    }
+    Reader r;
+    if (!doc.is_object()) {
+        result.error = "the document must be a JSON object";
+        return result;
+    }
+    std::string format = r.text(doc, "format", "", "");
+    if (!r.failed() && format != "pelu-armature")
+        r.fail(".format",
+               "must be \"pelu-armature\"" + (format.empty() ? std::string() : ", not " + inQuotes(format)));
+    if (!r.failed() && !r.field(doc, "version")) r.fail(".version", "is missing");
+    int version = r.integer(doc, "version", 0, "");
+    if (!r.failed() && version != 1)
+        r.fail(".version", std::to_string(version) + " is not supported (only 1)");
+
+    auto file = std::make_shared<ArmatureFileData>();
+    if (const json* sheets = r.array(doc, "sheets", false, "")) {
+        for (std::size_t i = 0; i < sheets->size() && !r.failed(); ++i) {
+            const json& s = (*sheets)[i];
+            if (!s.is_string() || s.get<std::string>().empty())
+                r.fail(".sheets[" + std::to_string(i) + "]", "must be a sheet base name");
+            else
+                file->sheets.push_back(s.get<std::string>());
+        }
+    }
+    std::unordered_set<std::string> names;
+    if (const json* armatures = r.array(doc, "armatures", true, "")) {
+        for (std::size_t i = 0; i < armatures->size() && !r.failed(); ++i) {
+            std::string path = "armatures[" + std::to_string(i) + "]";
+            auto arm = readArmature(r, (*armatures)[i], path);
+            if (!arm) break;
+            if (!names.insert(arm->name).second) {
+                r.fail(path + ".name", "armature " + inQuotes(arm->name) + " is listed twice");
+                break;
+            }
+            file->armatures.push_back(std::move(arm));
+        }
+    }
+    if (r.failed()) {
+        result.error = r.error();
+        // Top-level paths are written ".format"; show them as "format".
+        if (!result.error.empty() && result.error[0] == '.') result.error.erase(0, 1);
+        return result;
+    }
+    result.data = std::move(file);
+    return result;
+}
+
+}  // namespace stage

@@ -1,0 +1,190 @@
+#include "engine/armature/ArmatureRegistry.hpp"
+
+#include <iostream>
+
+#include "engine/armature/ArmatureParser.hpp"
+#include "engine/core/MainQueue.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/TextureCache.hpp"
+
+namespace stage {
+namespace {
+
+ArmatureParseResult readAndParse(const std::string& file) {
+    auto& files = FileUtils::instance();
+    std::string text = files.getStringFromFile(file);
+    if (text.empty()) {
+        ArmatureParseResult result;
+        result.error = files.isFileExist(file) ? "the file is empty" : "the file was not found";
+        return result;
+    }
+    return parseArmatureFile(text);
+}
+
+void reportFailure(const std::string& file, const std::string& what) {
+    std::cerr << "armature file \"" << file << "\": " << what << "; its armatures are not loaded\n";
+}
+
+std::string folderOf(const std::string& file) {
+    auto slash = file.find_last_of('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}
+
+}  // namespace
+
+ArmatureRegistry& ArmatureRegistry::instance() {
+    static ArmatureRegistry registry;
+    return registry;
+}
+
+ArmatureRegistry::ArmatureRegistry() {
+    // Workers post to the queue: it must outlive us, so make sure it is constructed first.
+    MainQueue::instance();
+}
+
+ArmatureRegistry::~ArmatureRegistry() {
+    waitForBackgroundWork();
+}
+
+bool ArmatureRegistry::addArmatureFile(const std::string& file) {
+    if (isFileLoaded(file)) return true;
+    auto result = readAndParse(file);
+    if (!result.ok()) {
+        reportFailure(file, result.error);
+        return false;
+    }
+    const std::string folder = folderOf(file);
+    for (const auto& base : result.data->sheets) {
+        if (!SpriteFrameCache::instance().addSpriteFramesWithFile(folder + base + ".plist",
+                                                                  folder + base + ".png")) {
+            reportFailure(file, "its sheet \"" + folder + base + ".plist\" did not load");
+            return false;
+        }
+    }
+    return registerFile(file, result.data);
+}
+
+void ArmatureRegistry::addArmatureFileAsync(const std::string& file, Completion done) {
+    joinFinishedWorkers();
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker([this, file, done = std::move(done), finished]() mutable {
+        auto result = std::make_shared<ArmatureParseResult>(readAndParse(file));
+        MainQueue::instance().post([this, file, done = std::move(done), result] {
+            if (isFileLoaded(file)) {
+                if (done) done(true);
+                return;
+            }
+            if (!result->ok()) {
+                reportFailure(file, result->error);
+                if (done) done(false);
+                return;
+            }
+            // Sheets: every texture decodes in the background; the frames and then the data are
+            // registered when the last one is in.
+            const std::string folder = folderOf(file);
+            const auto& sheets = result->data->sheets;
+            if (sheets.empty()) {
+                bool ok = registerFile(file, result->data);
+                if (done) done(ok);
+                return;
+            }
+            struct Progress {
+                std::size_t left;
+                bool ok = true;
+            };
+            auto progress = std::make_shared<Progress>(Progress{sheets.size()});
+            for (const auto& base : sheets) {
+                std::string plist = folder + base + ".plist";
+                TextureCache::instance().addImageAsync(folder + base + ".png", [this, file, plist, result,
+                                                                                progress,
+                                                                                done](Texture::Ptr texture) {
+                    if (!texture || !SpriteFrameCache::instance().addSpriteFramesWithFile(plist, texture)) {
+                        if (progress->ok) reportFailure(file, "its sheet \"" + plist + "\" did not load");
+                        progress->ok = false;
+                    }
+                    if (--progress->left > 0) return;
+                    bool ok = progress->ok && (isFileLoaded(file) || registerFile(file, result->data));
+                    if (done) done(ok);
+                });
+            }
+        });
+        finished->store(true);
+    });
+    workers_.push_back({std::move(worker), finished});
+}
+
+bool ArmatureRegistry::registerFile(const std::string& file, const std::shared_ptr<ArmatureFileData>& data) {
+    FileEntry entry;
+    const std::string folder = folderOf(file);
+    for (const auto& base : data->sheets)
+        entry.sheets.push_back(folder + base + ".plist");
+    for (const auto& arm : data->armatures) {
+        armatures_[arm->name] = arm;
+        ownerOf_[arm->name] = file;
+        entry.armatures.push_back(arm->name);
+    }
+    files_[file] = std::move(entry);
+    return true;
+}
+
+std::vector<std::string> ArmatureRegistry::removeArmatureFile(const std::string& file) {
+    auto it = files_.find(file);
+    if (it == files_.end()) return {};
+    for (const auto& name : it->second.armatures) {
+        // A later file may have taken the name over; that one stays.
+        auto owner = ownerOf_.find(name);
+        if (owner == ownerOf_.end() || owner->second != file) continue;
+        ownerOf_.erase(owner);
+        armatures_.erase(name);
+    }
+    std::vector<std::string> sheets = std::move(it->second.sheets);
+    files_.erase(it);
+    return sheets;
+}
+
+bool ArmatureRegistry::isFileLoaded(const std::string& file) const {
+    return files_.count(file) > 0;
+}
+
+std::vector<std::string> ArmatureRegistry::getSheetsOfFile(const std::string& file) const {
+    auto it = files_.find(file);
+    return it == files_.end() ? std::vector<std::string>{} : it->second.sheets;
+}
+
+std::shared_ptr<const ArmatureData> ArmatureRegistry::getArmatureData(const std::string& name) const {
+    auto it = armatures_.find(name);
+    return it == armatures_.end() ? nullptr : it->second;
+}
+
+void ArmatureRegistry::addArmatureData(std::shared_ptr<const ArmatureData> data) {
+    if (!data) return;
+    ownerOf_.erase(data->name);
+    armatures_[data->name] = std::move(data);
+}
+
+void ArmatureRegistry::clear() {
+    waitForBackgroundWork();
+    files_.clear();
+    armatures_.clear();
+    ownerOf_.clear();
+}
+
+void ArmatureRegistry::waitForBackgroundWork() {
+    for (auto& w : workers_)
+        if (w.thread.joinable()) w.thread.join();
+    workers_.clear();
+}
+
+void ArmatureRegistry::joinFinishedWorkers() {
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (it->done->load()) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace stage

@@ -1,0 +1,83 @@
+// ArmatureRegistry: the engine's armature data manager. It loads armature files (and the sprite
+// sheets they list), keeps their armature data by armature name for Armature to build from, and
+// forgets a file's data when asked.
+//
+// Files are named as FileUtils finds them ("phone_en_pic/pelu.json"); the sheets a file lists lie in
+// the same folder. Loading a file loads its sheets into the SpriteFrameCache first, so its armatures
+// are usable as soon as it is registered. A malformed file prints one console line naming the file
+// and the offending field and is not registered; nothing throws.
+//
+// Threads: UI thread only, except the background parse, which runs on a worker thread and hands its
+// result back through MainQueue. The process-wide instance outlives every request.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/armature/ArmatureData.hpp"
+
+namespace stage {
+
+class ArmatureRegistry {
+  public:
+    // Called once per request on the UI thread: true when the file's armatures are usable.
+    using Completion = std::function<void(bool ok)>;
+
+    static ArmatureRegistry& instance();
+    ~ArmatureRegistry();
+    ArmatureRegistry(const ArmatureRegistry&) = delete;
+    ArmatureRegistry& operator=(const ArmatureRegistry&) = delete;
+
+    // Reads, parses and registers the file now (its sheets loaded synchronously). A file already
+    // registered is left as it is and counts as success.
+    bool addArmatureFile(const std::string& file);
+    // The same with reading and parsing on a worker thread. The completion runs from MainQueue
+    // (during a later Director frame, behind the error guard), after the sheets are loaded and the
+    // data registered.
+    void addArmatureFileAsync(const std::string& file, Completion done);
+
+    // Forgets the armatures the file registered (figures already built keep their data). Returns
+    // the sheet descriptions the file listed ("<folder>/<base>.plist"), so the caller can drop their
+    // frames when nothing else needs them; empty when the file was not registered.
+    std::vector<std::string> removeArmatureFile(const std::string& file);
+
+    bool isFileLoaded(const std::string& file) const;
+    // The sheet descriptions a registered file listed.
+    std::vector<std::string> getSheetsOfFile(const std::string& file) const;
+    // The data of a registered armature, null when no registered file holds that name.
+    std::shared_ptr<const ArmatureData> getArmatureData(const std::string& name) const;
+    // Registers data directly (tests, generated figures); it replaces an armature of the same name.
+    void addArmatureData(std::shared_ptr<const ArmatureData> data);
+
+    // Forgets every file and armature (tests). Waits for workers first.
+    void clear();
+    // Blocks until every background parse has handed its result to MainQueue.
+    void waitForBackgroundWork();
+
+  private:
+    struct FileEntry {
+        std::vector<std::string> sheets;  // description paths
+        std::vector<std::string> armatures;
+    };
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    ArmatureRegistry();
+    // Loads the sheets and registers parsed data; false (after a console line) when a sheet fails.
+    bool registerFile(const std::string& file, const std::shared_ptr<ArmatureFileData>& data);
+    void joinFinishedWorkers();
+
+    std::unordered_map<std::string, FileEntry> files_;
+    std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> armatures_;
+    std::unordered_map<std::string, std::string> ownerOf_;  // armature name → file
+    std::vector<Worker> workers_;
+};
+
+}  // namespace stage
