@@ -127,7 +127,13 @@ class Renderer {
   private:
     explicit Renderer(std::unique_ptr<RenderBackend> backend, Image* imageTarget);
     void flush();
-    void pushVertex(const Vertex& v);
+    // Starts or continues the batch for texture and blend (override applied), flushing on change.
+    void useBatch(Texture* texture, BlendMode blend);
+    // A rectangle in node space whose left/right edges show u0/u1 and top/bottom edges v0/v1.
+    void pushQuad(Texture* texture, const Rect& local, float u0, float u1, float vTop, float vBottom,
+                  const AffineTransform& toWorld, Color4B color, BlendMode blend);
+    Vec2 toPixels(Vec2 world) const { return {world.x * scale_, pixelHeight_ - world.y * scale_}; }
+    void refreshOutputSize();
 
     std::unique_ptr<RenderBackend> backend_;
     Image* imageTarget_ = nullptr;
@@ -142,6 +148,8 @@ class Renderer {
     std::vector<int> indices_;
 
     Texture::Ptr captureTarget_;
+    float scale_ = 1;
+    float pixelHeight_ = 0;
     int batches_ = 0, triangles_ = 0, lastBatches_ = 0, lastTriangles_ = 0;
 };
 

@@ -18,6 +18,8 @@
 
 namespace stage {
 
+struct SheetRecord;
+
 class SpriteFrameCache {
   public:
     static SpriteFrameCache& instance();
@@ -43,6 +45,7 @@ class SpriteFrameCache {
 
   private:
     SpriteFrameCache() = default;
+    bool addSheet(const std::string& plistFile, const SheetRecord& sheet, const Texture::Ptr& texture);
     struct Sheet {
         std::string textureKey;
         std::vector<std::string> frameNames;

@@ -1,0 +1,143 @@
+#include "engine/render/ImageRenderBackend.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace stage {
+namespace {
+
+inline int mul255(int a, int b) {
+    int t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+inline void blendPixel(std::uint8_t* d, int r, int g, int b, int a, BlendMode blend) {
+    switch (blend) {
+        case BlendMode::REPLACE:
+            d[0] = static_cast<std::uint8_t>(r);
+            d[1] = static_cast<std::uint8_t>(g);
+            d[2] = static_cast<std::uint8_t>(b);
+            d[3] = static_cast<std::uint8_t>(a);
+            return;
+        case BlendMode::ADDITIVE:
+            d[0] = static_cast<std::uint8_t>(std::min(255, d[0] + mul255(r, a)));
+            d[1] = static_cast<std::uint8_t>(std::min(255, d[1] + mul255(g, a)));
+            d[2] = static_cast<std::uint8_t>(std::min(255, d[2] + mul255(b, a)));
+            return;
+        case BlendMode::NORMAL:
+            break;
+    }
+    if (a == 0) return;
+    int da = d[3];
+    if (a == 255 || da == 0) {
+        d[0] = static_cast<std::uint8_t>(r);
+        d[1] = static_cast<std::uint8_t>(g);
+        d[2] = static_cast<std::uint8_t>(b);
+        d[3] = static_cast<std::uint8_t>(a);
+        return;
+    }
+    // Straight-alpha "over": weights of source and of what shows through, scaled by 255².
+    int keep = da * (255 - a);
+    int outA255 = a * 255 + keep;  // outA · 255
+    auto mix = [&](int s, int dc) {
+        return static_cast<std::uint8_t>((s * a * 255 + dc * keep + outA255 / 2) / outA255);
+    };
+    d[0] = mix(r, d[0]);
+    d[1] = mix(g, d[1]);
+    d[2] = mix(b, d[2]);
+    d[3] = static_cast<std::uint8_t>((outA255 + 127) / 255);
+}
+
+// Edge function: > 0 when p is to the right of a→b in y-down pixel space for a clockwise triangle.
+inline float edge(Vec2 a, Vec2 b, float px, float py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// Top-left rule for a triangle wound so that the area is positive.
+inline bool isTopLeft(Vec2 a, Vec2 b) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    return (dy == 0 && dx > 0) || dy < 0;
+}
+
+}  // namespace
+
+void ImageRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Vertex* vertices,
+                                      std::size_t vertexCount, const int* indices, std::size_t indexCount) {
+    const Image* texels = nullptr;
+    if (texture) {
+        texels = texture->getCpuImage();
+        if (!texels || texels->isEmpty()) return;
+    }
+    for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+        int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(std::max({ia, ib, ic})) >= vertexCount)
+            continue;
+        fillTriangle(texels, blend, vertices[ia], vertices[ib], vertices[ic]);
+    }
+}
+
+void ImageRenderBackend::fillTriangle(const Image* texels, BlendMode blend, const Vertex& va,
+                                      const Vertex& vb0, const Vertex& vc0) {
+    const Vertex* v0 = &va;
+    const Vertex* v1 = &vb0;
+    const Vertex* v2 = &vc0;
+    float area = edge(v0->position, v1->position, v2->position.x, v2->position.y);
+    if (area == 0 || !std::isfinite(area)) return;
+    if (area < 0) {
+        std::swap(v1, v2);
+        area = -area;
+    }
+    Vec2 p0 = v0->position, p1 = v1->position, p2 = v2->position;
+    int w = image_.getWidth(), h = image_.getHeight();
+    float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
+    float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
+    int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    int x1 = std::min(w - 1, static_cast<int>(std::ceil(maxX)));
+    int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    int y1 = std::min(h - 1, static_cast<int>(std::ceil(maxY)));
+    if (x0 > x1 || y0 > y1) return;
+
+    bool tl0 = isTopLeft(p1, p2), tl1 = isTopLeft(p2, p0), tl2 = isTopLeft(p0, p1);
+    bool uniform = v0->color == v1->color && v0->color == v2->color;
+    int tw = texels ? texels->getWidth() : 0, th = texels ? texels->getHeight() : 0;
+    const std::uint8_t* tdata = texels ? texels->data() : nullptr;
+    std::uint8_t* dst = image_.data();
+    float inv = 1.0f / area;
+
+    for (int y = y0; y <= y1; ++y) {
+        float py = static_cast<float>(y) + 0.5f;
+        for (int x = x0; x <= x1; ++x) {
+            float px = static_cast<float>(x) + 0.5f;
+            float e0 = edge(p1, p2, px, py), e1 = edge(p2, p0, px, py), e2 = edge(p0, p1, px, py);
+            if (e0 < 0 || e1 < 0 || e2 < 0) continue;
+            if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
+            float b0 = e0 * inv, b1 = e1 * inv, b2 = e2 * inv;
+            int cr, cg, cb, ca;
+            if (uniform) {
+                cr = v0->color.r, cg = v0->color.g, cb = v0->color.b, ca = v0->color.a;
+            } else {
+                cr = static_cast<int>(b0 * v0->color.r + b1 * v1->color.r + b2 * v2->color.r + 0.5f);
+                cg = static_cast<int>(b0 * v0->color.g + b1 * v1->color.g + b2 * v2->color.g + 0.5f);
+                cb = static_cast<int>(b0 * v0->color.b + b1 * v1->color.b + b2 * v2->color.b + 0.5f);
+                ca = static_cast<int>(b0 * v0->color.a + b1 * v1->color.a + b2 * v2->color.a + 0.5f);
+            }
+            if (tdata) {
+                float u = b0 * v0->texCoord.x + b1 * v1->texCoord.x + b2 * v2->texCoord.x;
+                float v = b0 * v0->texCoord.y + b1 * v1->texCoord.y + b2 * v2->texCoord.y;
+                int tx = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
+                int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(th))), 0, th - 1);
+                const std::uint8_t* t = tdata + (static_cast<std::size_t>(ty) * tw + tx) * 4;
+                cr = mul255(cr, t[0]);
+                cg = mul255(cg, t[1]);
+                cb = mul255(cb, t[2]);
+                ca = mul255(ca, t[3]);
+            }
+            blendPixel(dst + (static_cast<std::size_t>(y) * w + x) * 4, cr, cg, cb, ca, blend);
+        }
+    }
+}
+
+}  // namespace stage

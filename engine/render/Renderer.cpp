@@ -1,0 +1,272 @@
+#include "engine/render/Renderer.hpp"
+
+#include <SDL.h>
+
+#include "engine/core/Director.hpp"
+#include "engine/core/ErrorGuard.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/ImageRenderBackend.hpp"
+#include "engine/render/RenderLog.hpp"
+#include "engine/render/SdlRenderBackend.hpp"
+#include "engine/render/SpriteFrame.hpp"
+#include "engine/render/Transitions.hpp"
+
+namespace stage {
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend, Image* imageTarget)
+    : backend_(std::move(backend)), imageTarget_(imageTarget) {
+    refreshOutputSize();
+}
+
+Renderer::~Renderer() {
+    if (drawHandlerInstalled_) Director::instance().setDrawHandler(nullptr);
+    if (currentRenderer == this) currentRenderer = nullptr;
+    batchTexture_.reset();
+    captureTarget_.reset();
+    backend_.reset();
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
+    STAGE_ASSERT(window != nullptr, "Renderer::createForWindow: no window");
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) throw Error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
+    registerTransitionStyles();
+    std::unique_ptr<Renderer> renderer(
+        new Renderer(std::make_unique<SdlRenderBackend>(r, nullptr, window), nullptr));
+    currentRenderer = renderer.get();
+    return renderer;
+}
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int pixelWidth, int pixelHeight) {
+    STAGE_ASSERT(pixelWidth > 0 && pixelHeight > 0,
+                 "Renderer::createHeadless: the surface must not be empty");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) throw Error(std::string("cannot make the off-screen surface: ") + SDL_GetError());
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        SDL_FreeSurface(surface);
+        throw Error(std::string("cannot make the software renderer: ") + SDL_GetError());
+    }
+    registerTransitionStyles();
+    std::unique_ptr<Renderer> renderer(
+        new Renderer(std::make_unique<SdlRenderBackend>(r, surface, nullptr), nullptr));
+    currentRenderer = renderer.get();
+    return renderer;
+}
+
+std::unique_ptr<Renderer> Renderer::createForImage(Image& image) {
+    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<ImageRenderBackend>(image), &image));
+}
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
+
+SDL_Renderer* Renderer::getSdlRenderer() const {
+    return backend_->sdlRenderer();
+}
+
+int Renderer::getPixelWidth() const {
+    return backend_->pixelWidth();
+}
+int Renderer::getPixelHeight() const {
+    return backend_->pixelHeight();
+}
+float Renderer::getPointScale() const {
+    return backend_->pointScale();
+}
+
+void Renderer::refreshOutputSize() {
+    scale_ = backend_->pointScale();
+    pixelHeight_ = static_cast<float>(backend_->pixelHeight());
+}
+
+// --- frame ---------------------------------------------------------------------------------------
+
+void Renderer::installAsDrawHandler() {
+    drawHandlerInstalled_ = true;
+    Director::instance().setDrawHandler([this](Scene& scene) {
+        int w = getPixelWidth(), h = getPixelHeight();
+        Size frame = Director::instance().getFrameSize();
+        if (w > 0 && h > 0 && (frame.width != static_cast<float>(w) || frame.height != static_cast<float>(h)))
+            Director::instance().setFrameSize(w, h);
+        drawScene(scene);
+    });
+}
+
+void Renderer::drawScene(Scene& scene) {
+    beginFrame();
+    scene.visit(*this, AffineTransform::identity());
+    endFrame();
+}
+
+void Renderer::beginFrame() {
+    refreshOutputSize();
+    batches_ = 0;
+    triangles_ = 0;
+    backend_->clear(clearColor_);
+}
+
+void Renderer::endFrame() {
+    flush();
+    lastBatches_ = batches_;
+    lastTriangles_ = triangles_;
+    backend_->present();
+}
+
+// --- batching ------------------------------------------------------------------------------------
+
+void Renderer::useBatch(Texture* texture, BlendMode blend) {
+    BlendMode b = blendOverride_.value_or(blend);
+    if (!indices_.empty() && (batchTexture_.get() != texture || batchBlend_ != b)) flush();
+    if (batchTexture_.get() != texture) batchTexture_ = texture ? texture->shared_from_this() : nullptr;
+    batchBlend_ = b;
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    backend_->drawGeometry(batchTexture_.get(), batchBlend_, vertices_.data(), vertices_.size(),
+                           indices_.data(), indices_.size());
+    ++batches_;
+    triangles_ += static_cast<int>(indices_.size() / 3);
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::pushQuad(Texture* texture, const Rect& local, float u0, float u1, float vTop, float vBottom,
+                        const AffineTransform& toWorld, Color4B color, BlendMode blend) {
+    if (local.size.width <= 0 || local.size.height <= 0) return;
+    useBatch(texture, blend);
+    int base = static_cast<int>(vertices_.size());
+    float x0 = local.getMinX(), x1 = local.getMaxX(), y0 = local.getMinY(), y1 = local.getMaxY();
+    vertices_.push_back({toPixels(toWorld.apply({x0, y0})), {u0, vBottom}, color});
+    vertices_.push_back({toPixels(toWorld.apply({x1, y0})), {u1, vBottom}, color});
+    vertices_.push_back({toPixels(toWorld.apply({x1, y1})), {u1, vTop}, color});
+    vertices_.push_back({toPixels(toWorld.apply({x0, y1})), {u0, vTop}, color});
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
+}
+
+void Renderer::drawTexturedQuad(Texture& texture, const Rect& sourcePixels, const Rect& localRect,
+                                const AffineTransform& toWorld, Color4B color, BlendMode blend, bool flipX,
+                                bool flipY) {
+    float tw = static_cast<float>(texture.getPixelsWide()), th = static_cast<float>(texture.getPixelsHigh());
+    if (tw <= 0 || th <= 0) return;
+    float u0 = sourcePixels.getMinX() / tw, u1 = sourcePixels.getMaxX() / tw;
+    float vTop = sourcePixels.getMinY() / th, vBottom = sourcePixels.getMaxY() / th;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(vTop, vBottom);
+    pushQuad(&texture, localRect, u0, u1, vTop, vBottom, toWorld, color, blend);
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, const AffineTransform& toWorld, Color4B color,
+                         BlendMode blend, bool flipX, bool flipY, const Rect& part) {
+    Texture* texture = frame.getTexture().get();
+    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
+    Size orig = frame.getOriginalSize();
+    Rect d = frame.getDrawRect();
+    // A flip mirrors the picture inside the content rectangle, offset included.
+    if (flipX) d.origin.x = orig.width - d.getMaxX();
+    if (flipY) d.origin.y = orig.height - d.getMaxY();
+    float tw = static_cast<float>(texture->getPixelsWide()),
+          th = static_cast<float>(texture->getPixelsHigh());
+    const Rect& src = frame.getRect();
+    float uL = src.getMinX() / tw, uR = src.getMaxX() / tw;
+    float vT = src.getMinY() / th, vB = src.getMaxY() / th;
+    if (flipX) std::swap(uL, uR);
+    if (flipY) std::swap(vT, vB);
+    Rect keep(part.getMinX() * orig.width, part.getMinY() * orig.height, part.size.width * orig.width,
+              part.size.height * orig.height);
+    float x0 = std::max(d.getMinX(), keep.getMinX()), x1 = std::min(d.getMaxX(), keep.getMaxX());
+    float y0 = std::max(d.getMinY(), keep.getMinY()), y1 = std::min(d.getMaxY(), keep.getMaxY());
+    if (x1 <= x0 || y1 <= y0 || d.size.width <= 0 || d.size.height <= 0) return;
+    auto lerpU = [&](float x) { return uL + (uR - uL) * (x - d.getMinX()) / d.size.width; };
+    auto lerpV = [&](float y) { return vB + (vT - vB) * (y - d.getMinY()) / d.size.height; };
+    pushQuad(texture, Rect(x0, y0, x1 - x0, y1 - y0), lerpU(x0), lerpU(x1), lerpV(y1), lerpV(y0), toWorld,
+             color, blend);
+}
+
+void Renderer::drawSolidRect(const Rect& localRect, const AffineTransform& toWorld, Color4B color,
+                             BlendMode blend) {
+    pushQuad(nullptr, localRect, 0, 0, 0, 0, toWorld, color, blend);
+}
+
+void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                             const int* indices, std::size_t indexCount, BlendMode blend) {
+    STAGE_ASSERT(indexCount % 3 == 0, "Renderer::drawTriangles: index count is not a multiple of 3");
+    if (indexCount == 0 || vertexCount == 0) return;
+    if (texture && (texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)) return;
+    for (std::size_t i = 0; i < indexCount; ++i)
+        STAGE_ASSERT(indices[i] >= 0 && static_cast<std::size_t>(indices[i]) < vertexCount,
+                     "Renderer::drawTriangles: index out of range");
+    useBatch(texture, blend);
+    int base = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        Vertex v = vertices[i];
+        v.position = toPixels(v.position);
+        vertices_.push_back(v);
+    }
+    for (std::size_t i = 0; i < indexCount; ++i)
+        indices_.push_back(base + indices[i]);
+}
+
+// --- captures ------------------------------------------------------------------------------------
+
+Texture::Ptr Renderer::createCaptureTarget() {
+    SDL_Renderer* r = backend_->sdlRenderer();
+    if (!r) return nullptr;
+    return Texture::createRenderTarget(r, getPixelWidth(), getPixelHeight());
+}
+
+void Renderer::beginCapture(const Texture::Ptr& target) {
+    STAGE_ASSERT(!captureTarget_, "Renderer::beginCapture: a capture is already under way");
+    if (!target) return;
+    flush();
+    if (!backend_->setTarget(target.get())) {
+        renderError(std::string("cannot draw off-screen: ") + SDL_GetError());
+        return;
+    }
+    captureTarget_ = target;
+    backend_->clear({0, 0, 0, 0});
+}
+
+void Renderer::endCapture() {
+    if (!captureTarget_) return;
+    flush();
+    backend_->setTarget(nullptr);
+    captureTarget_.reset();
+}
+
+// --- output --------------------------------------------------------------------------------------
+
+Image Renderer::readPixels() {
+    flush();
+    return backend_->readPixels();
+}
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    auto* sdl = dynamic_cast<SdlRenderBackend*>(backend_.get());
+    if (sdl && sdl->isWindow()) {
+        // What was presented is gone from the back buffer: draw the frame again, without showing it.
+        if (Scene* scene = Director::instance().getRunningScene()) {
+            beginFrame();
+            scene->visit(*this, AffineTransform::identity());
+            flush();
+        }
+    }
+    Image image = readPixels();
+    if (image.isEmpty()) {
+        renderError("cannot read the frame for \"" + path + "\": " + SDL_GetError());
+        return false;
+    }
+    return image.savePng(path);
+}
+
+}  // namespace stage

@@ -1,0 +1,38 @@
+// SdlRenderBackend: batches through SDL_RenderGeometry on an SDL renderer — the window's, or a
+// software renderer on an off-screen surface for headless runs. Internal to the render module.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/RenderBackend.hpp"
+
+namespace stage {
+
+class SdlRenderBackend : public RenderBackend {
+  public:
+    // Owns renderer (and surface, for off-screen drawing); window is borrowed.
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+    ~SdlRenderBackend() override;
+
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    float pointScale() const override;
+    void clear(Color4B color) override;
+    void drawGeometry(Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t vertexCount,
+                      const int* indices, std::size_t indexCount) override;
+    void present() override;
+    Image readPixels() override;
+    bool setTarget(Texture* target) override;
+    SDL_Renderer* sdlRenderer() const override { return renderer_; }
+    bool isWindow() const { return window_ != nullptr; }
+
+  private:
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    SDL_Window* window_;
+    std::vector<SDL_Vertex> sdlVertices_;
+};
+
+}  // namespace stage

@@ -1,0 +1,195 @@
+#include "engine/render/Texture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <unordered_set>
+
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/RenderLog.hpp"
+
+namespace stage {
+namespace {
+
+std::atomic<std::int64_t> live{0};
+
+// Every texture alive, so a renderer going away can take back the GPU copies it made.
+std::unordered_set<Texture*>& registry() {
+    static auto* textures = new std::unordered_set<Texture*>();
+    return *textures;
+}
+
+}  // namespace
+
+Texture::Texture() {
+    ++live;
+    registry().insert(this);
+}
+
+Texture::~Texture() {
+    registry().erase(this);
+    --live;
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    if (pending_) SDL_FreeSurface(pending_);
+}
+
+std::int64_t Texture::liveCount() {
+    return live.load();
+}
+
+Texture::Ptr Texture::createWithImage(Image image, const std::string& key) {
+    auto t = std::make_shared<Texture>();
+    t->width_ = image.getWidth();
+    t->height_ = image.getHeight();
+    t->path_ = key;
+    t->cpu_ = std::make_unique<Image>(std::move(image));
+    return t;
+}
+
+Texture::Ptr Texture::createWithSurface(SDL_Surface* surface, const std::string& path) {
+    auto t = std::make_shared<Texture>();
+    t->path_ = path;
+    if (surface) {
+        t->width_ = surface->w;
+        t->height_ = surface->h;
+        t->pending_ = surface;
+    }
+    return t;
+}
+
+Texture::Ptr Texture::createRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh) {
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            pixelsWide, pixelsHigh);
+    if (!target) {
+        renderError(std::string("cannot make an off-screen target: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    auto t = std::make_shared<Texture>();
+    t->width_ = pixelsWide;
+    t->height_ = pixelsHigh;
+    t->path_ = "(capture)";
+    t->gpu_ = target;
+    t->gpuOwner_ = renderer;
+    t->renderTarget_ = true;
+    return t;
+}
+
+const Image* Texture::getCpuImage() {
+    if (cpu_) return cpu_.get();
+    if (renderTarget_) return nullptr;
+    if (pending_) {
+        cpu_ = std::make_unique<Image>(Image::fromSurface(pending_));
+        SDL_FreeSurface(pending_);
+        pending_ = nullptr;
+        return cpu_.get();
+    }
+    std::string full = FileUtils::instance().fullPathForFilename(path_);
+    SDL_Surface* s = full.empty() ? nullptr : IMG_Load(full.c_str());
+    if (!s) {
+        renderError("cannot read the pixels of \"" + path_ + "\" again");
+        return nullptr;
+    }
+    cpu_ = std::make_unique<Image>(Image::fromSurface(s));
+    SDL_FreeSurface(s);
+    return cpu_.get();
+}
+
+void Texture::updateImage(const Image& image) {
+    if (renderTarget_) return;
+    if (pending_) {
+        SDL_FreeSurface(pending_);
+        pending_ = nullptr;
+    }
+    if (cpu_ && cpu_->getWidth() == image.getWidth() && cpu_->getHeight() == image.getHeight())
+        std::copy(image.data(), image.data() + image.byteSize(), cpu_->data());
+    else
+        cpu_ = std::make_unique<Image>(image);
+    if (width_ != image.getWidth() || height_ != image.getHeight()) dropGpuCopy();
+    width_ = image.getWidth();
+    height_ = image.getHeight();
+    gpuStale_ = true;
+}
+
+SDL_Texture* Texture::getSdlTexture(SDL_Renderer* renderer) {
+    if (renderTarget_) return renderer == gpuOwner_ ? gpu_ : nullptr;
+    if (gpu_ && gpuOwner_ != renderer) {
+        SDL_DestroyTexture(gpu_);
+        gpu_ = nullptr;
+    }
+    if (!gpu_ || gpuStale_) {
+        if (!upload(renderer)) return nullptr;
+    }
+    return gpu_;
+}
+
+bool Texture::upload(SDL_Renderer* renderer) {
+    if (width_ <= 0 || height_ <= 0 || !renderer) return false;
+    if (cpu_) {
+        // Memory pictures (and render textures) keep their CPU copy: refresh in place when possible.
+        if (!gpu_) {
+            gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_,
+                                     height_);
+            if (!gpu_) {
+                renderError("cannot upload \"" + path_ + "\": " + SDL_GetError());
+                return false;
+            }
+            SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+            gpuOwner_ = renderer;
+        }
+        SDL_UpdateTexture(gpu_, nullptr, cpu_->data(), width_ * 4);
+        gpuStale_ = false;
+        return true;
+    }
+    SDL_Surface* source = pending_;
+    bool reloaded = false;
+    if (!source) {
+        // A file picture whose decoded pixels were let go after an earlier upload (another renderer).
+        std::string full = FileUtils::instance().fullPathForFilename(path_);
+        source = full.empty() ? nullptr : IMG_Load(full.c_str());
+        reloaded = true;
+        if (!source) {
+            renderError("cannot read \"" + path_ + "\" again for drawing");
+            return false;
+        }
+    }
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = SDL_CreateTextureFromSurface(renderer, source);
+    if (reloaded) SDL_FreeSurface(source);
+    if (!gpu_) {
+        renderError("cannot upload \"" + path_ + "\": " + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+    gpuOwner_ = renderer;
+    gpuStale_ = false;
+    if (pending_) {
+        // The GPU has the pixels now; the CPU copy is made again only if someone asks for it.
+        SDL_FreeSurface(pending_);
+        pending_ = nullptr;
+    }
+    return true;
+}
+
+void Texture::dropGpuCopy() {
+    if (renderTarget_) {
+        // SDL frees it with its renderer; it is of no use without that renderer.
+        gpu_ = nullptr;
+        gpuOwner_ = nullptr;
+        width_ = height_ = 0;
+        return;
+    }
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    gpuOwner_ = nullptr;
+}
+
+void Texture::dropGpuCopies(SDL_Renderer* renderer) {
+    for (Texture* t : registry())
+        if (t->gpuOwner_ == renderer) t->dropGpuCopy();
+}
+
+}  // namespace stage
