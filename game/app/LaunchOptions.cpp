@@ -51,6 +51,7 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     }
     if (*seedOpt) o.seed = seed;
     if (*secondsOpt) o.seconds = seconds;
+    o.argv0 = argc > 0 ? argv[0] : "";
     o.lang = lang;
     o.platform = platform;
     result.options = o;

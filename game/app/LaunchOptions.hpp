@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string hostLog;
     std::string dataDir;
     bool mute = false;
+    std::string argv0;  // how the program was started (to find the game's files)
 
     struct Result;
     static Result parse(int argc, const char* const* argv);

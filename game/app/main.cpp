@@ -1,10 +1,14 @@
-// Entry of the game executable (the application shell replaces this bootstrap).
-#include "engine/core/Director.hpp"
-#include "engine/core/Scene.hpp"
+// The desktop entry of Pelu's Clinic: parse the command line, then run the game.
+#include <cstdio>
 
-int main() {
-    auto& director = stage::Director::instance();
-    director.runWithScene(stage::Scene::create());
-    for (int i = 0; i < 3; ++i) director.step(1.0f / 60);
-    return 0;
+#include "app/LaunchOptions.hpp"
+#include "app/Runner.hpp"
+
+int main(int argc, char** argv) {
+    auto parsed = LaunchOptions::parse(argc, argv);
+    if (!parsed.options) {
+        std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    return runGame(*parsed.options);
 }

@@ -1,0 +1,30 @@
+#include "app/elements/MyApp.hpp"
+
+#include <ctime>
+
+#include "app/common/Random.hpp"
+#include "app/elements/AppMgr.hpp"
+#include "app/elements/SceneMgr.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/FileUtils.hpp"
+
+MyApp::MyApp(stage::KeyValueStore& store, std::optional<std::uint64_t> seed) : store_(store), seed_(seed) {}
+
+MyApp::~MyApp() {
+    if (app::hasAppMgr() && &app::appMgr() == appMgr_.get()) app::setAppMgr(nullptr);
+}
+
+bool MyApp::isDesktopPlatform() {
+    auto platform = stage::Device::platformName();
+    return platform == "windows" || platform == "mac" || platform == "linux";
+}
+
+void MyApp::run() {
+    orv::seedRandom(seed_.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    orv::random(1, 1);
+    auto& files = stage::FileUtils::instance();
+    if (isDesktopPlatform()) files.addSearchPath("pre_res/");
+    files.addSearchPath("res/");
+    appMgr_ = std::make_unique<AppMgr>(store_);
+    app::sceneMgr().enterScenes({SceneRecord{"StartScene", {}, "", std::nullopt, {}}});
+}

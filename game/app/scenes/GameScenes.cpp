@@ -1,0 +1,7 @@
+// The game's scene classes, registered by name for the scene manager.
+#include "app/elements/SceneClasses.hpp"
+#include "app/scenes/StartScene.hpp"
+
+void SceneClasses::addGameScenes() {
+    add("StartScene", {&StartScene::create, &StartScene::boneList, nullptr});
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/elements/AppMgr.hpp"
+#include "app/elements/MyApp.hpp"
+#include "app/elements/SceneMgr.hpp"
+#include "engine/core/Director.hpp"
+#include "engine/input/AppEvents.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "support/game/GameFixture.hpp"
+
+using StartUp = test::GameFixture;
+
+TEST_F(StartUp, SendsTheThreeHostCommandsBeforeAnySceneAndEntersTheTitleDirectly) {
+    startGame();
+    EXPECT_EQ(stage::Director::instance().getRunningScene(), nullptr)
+        << "the title comes on at the next frame";
+    using Call = stage::RecordingHostBridge::Call;
+    EXPECT_EQ(host->calls(),
+              (std::vector<Call>{{"initbdkey1", "0a0b0c0d"}, {"initbdkey2", "01020304"}, {"initload", ""}}));
+    frames(1);
+    auto* scene = stage::Director::instance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getName(), "StartScene");
+    EXPECT_FALSE(scene->isTransition()) << "no loading scene and no transition for the first scene";
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(audio->effectsVolume(), 1.0f);
+}
+
+TEST_F(StartUp, AFreshStoreGetsExactlyTheTwoFirstRunEntriesAndASecondStartWritesNothing) {
+    startGame();
+    EXPECT_EQ(store->getInteger("version.dat"), 1);
+    EXPECT_EQ(store->getString("levels.dat1"), "{\n}");
+    store->setString("levels.dat1", "{\n[1]=3,\n}");
+    app.reset();
+    stage::Director::instance().reset();
+    startGame();
+    EXPECT_EQ(store->getString("levels.dat1"), "{\n[1]=3,\n}")
+        << "a second start leaves the saved state alone";
+}
+
+TEST_F(StartUp, BackgroundAndForegroundReachAllSevenApplicationObjectsInOrder) {
+    startGame();
+    stage::AppEvents::instance().dispatch(stage::AppEvent::Background);
+    EXPECT_EQ(audio->pauseCount(), 7);
+    EXPECT_TRUE(audio->isOutputPaused());
+    stage::AppEvents::instance().dispatch(stage::AppEvent::Foreground);
+    EXPECT_EQ(audio->resumeCount(), 7);
+    EXPECT_FALSE(audio->isOutputPaused());
+}
+
+TEST_F(StartUp, DesktopBuildsSearchPreResBeforeRes) {
+    startGame();
+    auto paths = stage::FileUtils::instance().getSearchPaths();
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[0], "pre_res/");
+    EXPECT_EQ(paths[1], "res/");
+}

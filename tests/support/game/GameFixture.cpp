@@ -1,0 +1,69 @@
+#include "support/game/GameFixture.hpp"
+
+#include "app/config/Deployment.hpp"
+#include "app/config/DisplayConfig.hpp"
+#include "app/elements/MyApp.hpp"
+#include "engine/armature/ArmatureRegistry.hpp"
+#include "engine/core/ErrorGuard.hpp"
+#include "engine/input/AppEvents.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/TextureCache.hpp"
+
+namespace test {
+
+void GameFixture::SetUp() {
+    auto& director = stage::Director::instance();
+    director.reset();
+    director.setFrameSize(1136, 640);
+    CONFIG_SCREEN_WIDTH = director.getVisibleSize().width;
+    stage::Device::resetOverrides();
+    stage::Device::setPlatformOverride("linux");
+    stage::Device::setLanguageOverride("en");
+    stage::FileUtils::resetInstance();
+    stage::FileUtils::instance().setRootFolder(PELU_SOURCE_DIR);
+    audio = &stage::RecordingAudioBackend::installShared();
+    audio->setClock([] { return stage::Director::instance().getTotalTime(); });
+    host = &stage::RecordingHostBridge::installShared();
+    stage::KeyValueStore::setShared(stage::KeyValueStore::inMemory());
+    store = &stage::KeyValueStore::shared();
+    setDeployment(Deployment::parse("GAME_STATE_KEY=testtesttesttest\nBD_KEY1=0a0b0c0d\nBD_KEY2=01020304\n"));
+    renderer = stage::Renderer::createHeadless(1136, 640);
+    renderer->installAsDrawHandler();
+}
+
+void GameFixture::TearDown() {
+    app.reset();
+    stage::Director::instance().reset();
+    renderer.reset();
+    stage::ArmatureRegistry::instance().clear();
+    stage::SpriteFrameCache::instance().removeSpriteFrames();
+    stage::TextureCache::instance().removeAllTextures();
+    stage::AppEvents::instance().removeAllListeners();
+    stage::Device::resetOverrides();
+    stage::FileUtils::resetInstance();
+}
+
+void GameFixture::startGame(std::uint64_t seed) {
+    app = std::make_unique<MyApp>(*store, seed);
+    app->run();
+}
+
+void GameFixture::frames(int n) {
+    for (int i = 0; i < n; ++i)
+        stage::Director::instance().step(FRAME);
+}
+
+void GameFixture::advance(double seconds) {
+    frames(static_cast<int>(seconds * 60 + 0.5));
+}
+
+void GameFixture::tap(stage::Vec2 point) {
+    auto& touches = stage::Director::instance().touchDispatcher();
+    touches.touchBegan(point);
+    frames(1);
+    touches.touchEnded(point);
+}
+
+}  // namespace test
