@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Node.hpp"
+
 namespace stage {
 
 void Action::startWithTarget(Node* target) {
@@ -14,6 +16,15 @@ void Action::stop() {
 }
 
 void Action::update(float) {}
+
+bool Action::isHalted() const {
+    return !target_ || !target_->isRunning() || target_->isPaused();
+}
+
+void FiniteTimeAction::updateTime(double time) {
+    double t = duration_ > 0 ? time / duration_ : 1.0;
+    update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
+}
 
 ActionInterval::ActionInterval(float duration) {
     duration_ = std::max(duration, 0.0f);
@@ -32,9 +43,9 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    double t = duration_ > 0 ? elapsed_ / duration_ : 1.0;
-    if (duration_ > 0 && elapsed_ >= duration_ - TIME_EPSILON) t = 1.0;
-    update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
+    // Within the epsilon counts as the end, which is applied exactly.
+    bool end = elapsed_ >= duration_ - TIME_EPSILON;
+    updateTime(end ? static_cast<double>(duration_) : std::max(elapsed_, 0.0));
 }
 
 bool ActionInterval::isDone() const {
@@ -47,6 +58,7 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::step(float) {
+    // Done before it acts: a callback that throws is not called again.
     done_ = true;
     update(1);
 }

@@ -4,7 +4,12 @@
 // Timing: an interval action's first step only marks its start (elapsed 0); the manager then gives it
 // the time that really passed since it was run, so an action started anywhere in a frame sees exactly
 // the virtual time that passed. An interval action is done when elapsed >= duration (within 1e-6 s,
-// so a 3 s delay fires on the first frame at or after 3 s of 1/60 s steps).
+// so a 3 s delay fires on the first frame at or after 3 s of 1/60 s steps). When it is done its last
+// update is exactly t = 1, so end states are exact.
+//
+// Ownership: actions are shared_ptr values; the ActionManager holds a running action until it is done
+// or removed, and the action knows its target by a plain pointer that stop() clears. Removing the
+// target's actions (or the target itself) stops them, including containers in the middle of a step.
 //
 // An action belongs to one target at a time; running it again restarts it.
 #pragma once
@@ -28,7 +33,8 @@ class Action : public std::enable_shared_from_this<Action> {
     virtual void stop();
     // Advances by dt seconds.
     virtual void step(float dt) = 0;
-    // Applies progress t in [0, 1] (interval actions) to the target.
+    // Applies progress t in [0, 1] (interval actions) to the target. Eased progress may leave
+    // [0, 1] in the middle of the action (back, elastic).
     virtual void update(float t);
     virtual bool isDone() const = 0;
 
@@ -38,6 +44,10 @@ class Action : public std::enable_shared_from_this<Action> {
     int getTag() const { return tag_; }
 
   protected:
+    // True once the action was stopped or its target no longer runs (removed, or paused from inside
+    // a callback): containers then leave the rest of their step for later.
+    bool isHalted() const;
+
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
 
@@ -50,6 +60,11 @@ class FiniteTimeAction : public Action {
   public:
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
+
+    // Applies the state `time` seconds after the start (0 ≤ time ≤ duration). Containers drive their
+    // children through it, in double precision; the default maps it to update(time / duration), and
+    // to update(1) for a zero duration.
+    virtual void updateTime(double time);
 
   protected:
     float duration_ = 0;

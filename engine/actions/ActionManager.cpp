@@ -15,6 +15,15 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool paused) {
     STAGE_ASSERT(action && target, "addAction: action or target is null");
+    // Running an action again restarts it: its earlier run ends here.
+    std::shared_ptr<Action> earlier;
+    if (Element* old = find(action->getOriginalTarget())) {
+        for (std::size_t i = 0; i < old->actions.size(); ++i)
+            if (!old->actions[i].removed && old->actions[i].action == action) {
+                earlier = markRemoved(*old, i, true);
+                break;
+            }
+    }
     Element* element = find(target);
     if (!element) {
         elements_.push_back(std::make_unique<Element>());
@@ -25,24 +34,39 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool
     }
     action->startWithTarget(target);
     element->actions.push_back({std::move(action), Director::instance().getTotalTime(), false, false});
+    ++element->live;
 }
 
-void ActionManager::markRemoved(Element& element, std::size_t index) {
+std::shared_ptr<Action> ActionManager::markRemoved(Element& element, std::size_t index, bool stop) {
     Entry& entry = element.actions[index];
-    if (entry.removed) return;
+    if (entry.removed) return nullptr;
     entry.removed = true;
     dirty_ = true;
-    if (!updating_) compact();
+    // While stepping, the entry keeps its action alive until the pass is over: the step that
+    // removed it may still be running inside it.
+    std::shared_ptr<Action> action = updating_ ? entry.action : std::move(entry.action);
+    if (--element.live == 0) dropElement(element);
+    if (stop && action) action->stop();
+    return action;
+}
+
+void ActionManager::dropElement(Element& element) {
+    if (element.removed) return;
+    element.removed = true;
+    dirty_ = true;
+    auto it = index_.find(element.target);
+    if (it != index_.end() && it->second == &element) index_.erase(it);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& e : elements_)
-        for (std::size_t i = 0; i < e->actions.size(); ++i)
-            if (!e->actions[i].removed && e->actions[i].action.get() == action) {
-                markRemoved(*e, i);
-                return;
-            }
+    Element* e = find(action->getOriginalTarget());
+    if (!e) return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i)
+        if (!e->actions[i].removed && e->actions[i].action.get() == action) {
+            auto released = markRemoved(*e, i, true);
+            return;
+        }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -50,7 +74,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!e) return;
     for (std::size_t i = 0; i < e->actions.size(); ++i)
         if (!e->actions[i].removed && e->actions[i].action->getTag() == tag) {
-            markRemoved(*e, i);
+            auto released = markRemoved(*e, i, true);
             return;
         }
 }
@@ -58,22 +82,20 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Element* e = find(target);
     if (!e) return;
+    std::vector<std::shared_ptr<Action>> released;
     for (std::size_t i = 0; i < e->actions.size(); ++i)
-        if (!e->actions[i].removed && e->actions[i].action->getTag() == tag) markRemoved(*e, i);
+        if (!e->actions[i].removed && e->actions[i].action->getTag() == tag)
+            released.push_back(markRemoved(*e, i, true));
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
-    bool wasUpdating = updating_;
-    updating_ = true;  // compact once at the end
+    std::vector<std::shared_ptr<Action>> released;
+    released.reserve(e->live);
+    dropElement(*e);
     for (std::size_t i = 0; i < e->actions.size(); ++i)
-        markRemoved(*e, i);
-    e->removed = true;
-    index_.erase(target);
-    dirty_ = true;
-    updating_ = wasUpdating;
-    if (!updating_) compact();
+        if (!e->actions[i].removed) released.push_back(markRemoved(*e, i, true));
 }
 
 void ActionManager::removeAllActions() {
@@ -82,6 +104,7 @@ void ActionManager::removeAllActions() {
         if (!e->removed) targets.push_back(e->target);
     for (Node* t : targets)
         removeAllActionsFromTarget(t);
+    if (!updating_ && dirty_) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -94,15 +117,13 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Element* e = find(target);
-    if (!e) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(e->actions.begin(), e->actions.end(), [](const Entry& x) { return !x.removed; }));
+    return e ? e->live : 0;
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;
     for (auto& e : elements_)
-        if (!e->removed) n += getNumberOfRunningActionsInTarget(e->target);
+        if (!e->removed) n += e->live;
     return n;
 }
 
@@ -127,26 +148,28 @@ void ActionManager::update(float dt, double now) {
     // their start), so an action run from a callback begins counting in the same frame.
     for (std::size_t ei = 0; ei < elements_.size(); ++ei) {
         Element* e = elements_[ei].get();
-        if (e->removed || e->paused) continue;
         for (std::size_t ai = 0; ai < e->actions.size(); ++ai) {
-            if (e->removed) break;
-            if (e->actions[ai].removed) continue;
-            std::shared_ptr<Action> action = e->actions[ai].action;
-            runGuarded([&] {
-                if (!e->actions[ai].started) {
-                    e->actions[ai].started = true;
-                    double since = now - e->actions[ai].addedAt;
-                    action->step(0);
-                    if (since > 0 && !action->isDone()) action->step(static_cast<float>(since));
-                } else {
+            // A step may pause or drop the target, or add actions to it (the vector may move).
+            if (e->removed || e->paused) break;
+            Entry& entry = e->actions[ai];
+            if (entry.removed) continue;
+            Action* action = entry.action.get();
+            bool first = !entry.started;
+            float since = first ? static_cast<float>(now - entry.addedAt) : 0.0f;
+            entry.started = true;
+            auto stepIt = [&] {
+                if (!first) {
                     action->step(dt);
+                    return;
                 }
-            });
-            // The step may have removed this action, or everything on the target.
-            if (e->removed || ai >= e->actions.size() || e->actions[ai].removed) continue;
+                action->step(0);
+                if (since > 0 && !action->isDone()) action->step(since);
+            };
+            runGuarded([&stepIt] { stepIt(); });
+            if (e->removed || e->actions[ai].removed) continue;
             if (action->isDone()) {
                 action->stop();
-                markRemoved(*e, ai);
+                markRemoved(*e, ai, false);
             }
         }
     }
@@ -156,14 +179,19 @@ void ActionManager::update(float dt, double now) {
 
 void ActionManager::compact() {
     dirty_ = false;
+    // Actions and elements leave the lists first and are released afterwards: releasing an action
+    // may release a node, whose destructor calls back into this manager.
+    std::vector<std::shared_ptr<Action>> actions;
+    std::vector<std::unique_ptr<Element>> elements;
     for (auto& e : elements_) {
-        std::erase_if(e->actions, [](const Entry& x) { return x.removed; });
-        if (e->actions.empty() && !e->removed) {
-            e->removed = true;
-            index_.erase(e->target);
-        }
+        for (auto& entry : e->actions)
+            if (entry.removed && entry.action) actions.push_back(std::move(entry.action));
+        if (e->removed)
+            elements.push_back(std::move(e));
+        else
+            std::erase_if(e->actions, [](const Entry& x) { return x.removed; });
     }
-    std::erase_if(elements_, [](const std::unique_ptr<Element>& e) { return e->removed; });
+    std::erase_if(elements_, [](const std::unique_ptr<Element>& e) { return !e; });
 }
 
 }  // namespace stage
