@@ -9,9 +9,9 @@ namespace {
 
 constexpr float DEGREES_TO_RADIANS = std::numbers::pi_v<float> / 180.0f;
 
-// Births are counted in doubles; this much under a whole birth still counts as one, so a rate and a
-// duration that multiply to a whole number give exactly that many particles despite rounding.
-constexpr double BIRTH_TOLERANCE = 1e-6;
+// A thousandth of a birth short still counts as a birth: durations and rates arrive as floats
+// (0.105 is 0.10499999...), and rate × duration should give the whole number the author meant.
+constexpr double BIRTH_TOLERANCE = 1e-3;
 
 float lerp(float from, float to, float t) {
     return from + (to - from) * t;
