@@ -6,7 +6,7 @@
 #include <atomic>
 #include <unordered_set>
 
-#include "engine/platform/FileUtils.hpp"
+#include "engine/render/PictureFile.hpp"
 #include "engine/render/RenderLog.hpp"
 
 namespace stage {
@@ -85,10 +85,10 @@ const Image* Texture::getCpuImage() {
         pending_ = nullptr;
         return cpu_.get();
     }
-    std::string full = FileUtils::instance().fullPathForFilename(path_);
-    SDL_Surface* s = full.empty() ? nullptr : IMG_Load(full.c_str());
+    std::string reason;
+    SDL_Surface* s = loadPictureFile(path_, reason);
     if (!s) {
-        renderError("cannot read the pixels of \"" + path_ + "\" again");
+        renderError("cannot read the pixels of \"" + path_ + "\" again: " + reason);
         return nullptr;
     }
     cpu_ = std::make_unique<Image>(Image::fromSurface(s));
@@ -147,11 +147,11 @@ bool Texture::upload(SDL_Renderer* renderer) {
     bool reloaded = false;
     if (!source) {
         // A file picture whose decoded pixels were let go after an earlier upload (another renderer).
-        std::string full = FileUtils::instance().fullPathForFilename(path_);
-        source = full.empty() ? nullptr : IMG_Load(full.c_str());
+        std::string reason;
+        source = loadPictureFile(path_, reason);
         reloaded = true;
         if (!source) {
-            renderError("cannot read \"" + path_ + "\" again for drawing");
+            renderError("cannot read \"" + path_ + "\" again for drawing: " + reason);
             return false;
         }
     }

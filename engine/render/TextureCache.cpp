@@ -8,24 +8,11 @@
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/PictureFile.hpp"
 #include "engine/render/RenderLog.hpp"
 
 namespace stage {
 namespace {
-
-// Decodes a picture file; null with the reason when it is missing or not a picture.
-SDL_Surface* decode(const std::string& fullPath, std::string& reason) {
-    if (fullPath.empty()) {
-        reason = "file not found";
-        return nullptr;
-    }
-    SDL_Surface* s = IMG_Load(fullPath.c_str());
-    if (!s) {
-        reason = IMG_GetError();
-        if (reason.empty()) reason = "not a picture";
-    }
-    return s;
-}
 
 struct SurfaceBox {
     explicit SurfaceBox(SDL_Surface* s) : surface(s) {}
@@ -60,7 +47,7 @@ TextureCache::~TextureCache() {
 Texture::Ptr TextureCache::addImage(const std::string& fileName) {
     if (auto it = textures_.find(fileName); it != textures_.end()) return it->second;
     std::string reason;
-    SDL_Surface* s = decode(FileUtils::instance().fullPathForFilename(fileName), reason);
+    SDL_Surface* s = loadPictureFile(fileName, reason);
     if (!s) {
         renderError("cannot load picture \"" + fileName + "\": " + reason);
         return nullptr;
@@ -105,7 +92,8 @@ void TextureCache::workerLoop() {
             busy_ = true;
         }
         std::string reason;
-        SDL_Surface* s = decode(job.fullPath, reason);
+        SDL_Surface* s = job.fullPath.empty() ? nullptr : loadPictureFile(job.fullPath, reason);
+        if (job.fullPath.empty()) reason = "file not found";
         // The surface travels with the task; a task dropped unrun frees it with the box.
         auto box = std::make_shared<SurfaceBox>(s);
         MainQueue::instance().post([this, name = job.fileName, box, reason] {

@@ -1,0 +1,96 @@
+// Render tests draw a real scene through the headless software renderer and look at its pixels.
+// The frame is 1136 × 640 pixels, so one design point is one pixel; design (x, y) is pixel
+// (x, 639 − y).
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Director.hpp"
+#include "engine/core/ErrorGuard.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace test {
+
+// A folder of its own under the system's temporary folder, removed with the object.
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pelu-render-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+inline stage::Image solidImage(int w, int h, stage::Color4B c) {
+    return stage::Image(w, h, c);
+}
+
+inline stage::Texture::Ptr solidTexture(int w, int h, stage::Color4B c) {
+    return stage::Texture::createWithImage(solidImage(w, h, c), "(solid)");
+}
+
+// Channels within tol of each other.
+inline ::testing::AssertionResult near(stage::Color4B got, stage::Color4B want, int tol = 3) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tol; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b) || off(got.a, want.a))
+        return ::testing::AssertionFailure()
+               << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << "," << int(got.a)
+               << ") want (" << int(want.r) << "," << int(want.g) << "," << int(want.b) << "," << int(want.a)
+               << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class RenderFixture : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        stage::FileUtils::resetInstance();
+        renderer = stage::Renderer::createHeadless(1136, 640);
+        renderer->installAsDrawHandler();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        stage::SpriteFrameCache::instance().removeSpriteFrames();
+        stage::TextureCache::instance().waitForWorker();
+        stage::TextureCache::instance().removeAllTextures();
+        renderer.reset();
+        stage::FileUtils::resetInstance();
+    }
+
+    // Draws one frame and keeps its pixels.
+    void drawFrame() {
+        frames(1);
+        shot = renderer->readPixels();
+    }
+    // The pixel at design point (x, y) of the last drawn frame.
+    stage::Color4B at(float x, float y) const {
+        return shot.getPixel(static_cast<int>(x), shot.getHeight() - 1 - static_cast<int>(y));
+    }
+
+    std::unique_ptr<stage::Renderer> renderer;
+    stage::Image shot;
+};
+
+}  // namespace test

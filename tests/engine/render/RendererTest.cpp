@@ -1,0 +1,202 @@
+// Drawing order, blending, tint, opacity, flips, frames and screen fitting, checked on the pixels
+// of the headless software renderer.
+#include <SDL_image.h>
+
+#include "RenderFixture.hpp"
+#include "engine/core/Director.hpp"
+#include "engine/render/DemoScene.hpp"
+#include "engine/render/LayerColor.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace {
+
+using stage::BlendMode;
+using stage::Color4B;
+using stage::Sprite;
+using test::near;
+using test::solidTexture;
+
+class RendererTest : public test::RenderFixture {
+  protected:
+    Sprite::Ptr add(Color4B c, float x, float y, int z = 0, float size = 100) {
+        auto s = Sprite::createWithTexture(solidTexture(static_cast<int>(size), static_cast<int>(size), c));
+        s->setPosition(x, y);
+        scene->addChild(s, z);
+        return s;
+    }
+};
+
+TEST_F(RendererTest, OrderBlendingTintAndOpacityGiveTheExpectedColours) {
+    scene->addChild(stage::LayerColor::create({20, 20, 20, 255}));
+    // z order beats arrival order: yellow (z 2) is added before blue (z 1) and still lies on top.
+    add({255, 0, 0, 255}, 150, 150);
+    add({255, 255, 0, 255}, 250, 250, 2);
+    add({0, 0, 255, 255}, 200, 200, 1);
+    // Equal z: the later arrival is on top.
+    add({0, 255, 0, 255}, 500, 150);
+    add({255, 0, 255, 255}, 550, 150);
+    // Half opacity over red.
+    add({255, 0, 0, 255}, 750, 150);
+    add({0, 255, 0, 255}, 800, 150)->setOpacity(128);
+    // Additive over dark red and over the background.
+    add({100, 0, 0, 255}, 750, 400);
+    add({0, 0, 200, 255}, 800, 400)->setBlendMode(BlendMode::ADDITIVE);
+    // Tint of a white picture.
+    add({255, 255, 255, 255}, 1000, 150)->setColor({255, 128, 0});
+    // Opacity cascading from a parent.
+    auto parent = stage::Node::create();
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    scene->addChild(parent);
+    auto child = Sprite::createWithTexture(solidTexture(60, 60, {255, 0, 0, 255}));
+    child->setPosition(1000, 400);
+    parent->addChild(child);
+    // Replace writes the source as it is, alpha included.
+    add({0, 0, 0, 0}, 500, 450)->setBlendMode(BlendMode::REPLACE);
+    drawFrame();
+
+    struct Case {
+        const char* what;
+        float x, y;
+        Color4B want;
+    };
+    const Case cases[] = {
+        {"red alone", 110, 110, {255, 0, 0, 255}},
+        {"blue (z 1) over red", 175, 175, {0, 0, 255, 255}},
+        {"yellow (z 2) over blue", 225, 225, {255, 255, 0, 255}},
+        {"background", 50, 50, {20, 20, 20, 255}},
+        {"later arrival on top", 525, 150, {255, 0, 255, 255}},
+        {"earlier arrival where alone", 460, 150, {0, 255, 0, 255}},
+        {"half green over red", 775, 150, {127, 128, 0, 255}},
+        {"additive over dark red", 775, 400, {100, 0, 200, 255}},
+        {"additive over background", 830, 400, {20, 20, 220, 255}},
+        {"tinted white", 1000, 150, {255, 128, 0, 255}},
+        {"cascaded opacity", 1000, 400, {137, 10, 10, 255}},
+        {"replace with transparent", 500, 450, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(near(at(c.x, c.y), c.want)) << c.what;
+}
+
+TEST_F(RendererTest, BatchesFollowRunsOfTextureAndBlend) {
+    auto shared = solidTexture(8, 8, {255, 255, 255, 255});
+    auto make = [&](BlendMode blend) {
+        auto s = Sprite::createWithTexture(shared);
+        s->setBlendMode(blend);
+        s->setPosition(100, 100);
+        scene->addChild(s);
+    };
+    for (int i = 0; i < 10; ++i)
+        make(BlendMode::NORMAL);
+    drawFrame();
+    EXPECT_EQ(renderer->getLastFrameBatches(), 1);
+    EXPECT_EQ(renderer->getLastFrameTriangles(), 20);
+
+    make(BlendMode::ADDITIVE);
+    make(BlendMode::NORMAL);
+    auto other = Sprite::createWithTexture(solidTexture(8, 8, {255, 0, 0, 255}));
+    scene->addChild(other);
+    drawFrame();
+    EXPECT_EQ(renderer->getLastFrameBatches(), 4);
+}
+
+TEST_F(RendererTest, FlipsMirrorThePicture) {
+    // Quadrants of 2 × 2 texels (SDL's software renderer mis-samples 1-texel pictures blown up).
+    stage::Image img(4, 4);
+    const Color4B quadrant[2][2] = {{{255, 0, 0, 255}, {0, 0, 255, 255}},       // top: red, blue
+                                    {{0, 255, 0, 255}, {255, 255, 255, 255}}};  // bottom: green, white
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            img.setPixel(x, y, quadrant[y / 2][x / 2]);
+    auto texture = stage::Texture::createWithImage(img);
+    struct Case {
+        bool fx, fy;
+        Color4B topLeft;
+    };
+    const Case cases[] = {{false, false, {255, 0, 0, 255}},
+                          {true, false, {0, 0, 255, 255}},
+                          {false, true, {0, 255, 0, 255}},
+                          {true, true, {255, 255, 255, 255}}};
+    auto s = Sprite::createWithTexture(texture);
+    s->setScale(25);
+    s->setPosition(300, 300);  // covers 250..350
+    scene->addChild(s);
+    for (const auto& c : cases) {
+        s->setFlippedX(c.fx);
+        s->setFlippedY(c.fy);
+        drawFrame();
+        EXPECT_TRUE(near(at(260, 340), c.topLeft)) << c.fx << c.fy;
+    }
+}
+
+TEST_F(RendererTest, AFrameIsDrawnInsideItsSourceSizeShiftedByItsOffset) {
+    auto texture = solidTexture(40, 20, {255, 0, 0, 255});
+    auto frame = stage::SpriteFrame::create(texture, {0, 0, 20, 20}, {40, 40}, {5, -5}, "f");
+    auto s = Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(s->getContentSize(), stage::Size(40, 40));
+    s->setAnchorPoint({0, 0});
+    s->setPosition(300, 400);
+    scene->addChild(s);
+    drawFrame();
+    // The 20 × 20 pixels sit at (15, 5)–(35, 25) inside the 40 × 40 content rectangle.
+    EXPECT_TRUE(near(at(316, 406), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(334, 424), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(313, 406), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(at(316, 427), {0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, SixHundredFortyPointsFillThePixelHeightOfAnyFrame) {
+    auto& director = stage::Director::instance();
+    auto big = stage::Renderer::createHeadless(1024, 768);
+    big->installAsDrawHandler();
+    frames(1);  // the draw handler refits the design area to the output
+    EXPECT_NEAR(director.getVisibleSize().width, 853.33f, 0.01f);
+    EXPECT_FLOAT_EQ(director.getVisibleSize().height, 640);
+    auto corner = Sprite::createWithTexture(solidTexture(100, 100, {0, 255, 0, 255}));
+    corner->setAnchorPoint({0, 0});
+    scene->addChild(corner, 1);
+    scene->addChild(stage::LayerColor::create({0, 0, 255, 255}));  // made at the new visible size
+    frames(1);
+    stage::Image px = big->readPixels();
+    // 100 points are 120 pixels, measured from the bottom-left corner.
+    EXPECT_TRUE(near(px.getPixel(118, 767), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(px.getPixel(118, 649), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(px.getPixel(122, 767), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(px.getPixel(118, 645), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(px.getPixel(1023, 0), {0, 0, 255, 255}));
+    big.reset();
+    renderer->installAsDrawHandler();
+}
+
+TEST_F(RendererTest, ScreenshotIsTheCurrentFrameAsPng) {
+    add({10, 200, 30, 255}, 568, 320, 0, 200);
+    drawFrame();
+    test::TempDir dir;
+    ASSERT_TRUE(renderer->saveScreenshot(dir.file("shot.png")));
+    SDL_Surface* loaded = IMG_Load(dir.file("shot.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    stage::Image back = stage::Image::fromSurface(loaded);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(back.getWidth(), 1136);
+    ASSERT_EQ(back.getHeight(), 640);
+    EXPECT_EQ(back.getPixel(568, 320), shot.getPixel(568, 320));
+    EXPECT_TRUE(near(back.getPixel(568, 320), {10, 200, 30, 255}));
+    EXPECT_TRUE(near(back.getPixel(5, 5), {0, 0, 0, 255}));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(renderer->saveScreenshot(dir.file("no/such/folder/shot.png")));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no/such/folder/shot.png"), std::string::npos);
+}
+
+TEST_F(RendererTest, DemoSceneDrawsEveryKindOfNode) {
+    auto demo = stage::buildRenderDemoScene();
+    stage::Director::instance().replaceScene(demo);
+    drawFrame();
+    // Background, discs, render texture, shapes, bar: several batches, and not all background.
+    EXPECT_GE(renderer->getLastFrameBatches(), 5);
+    EXPECT_TRUE(near(at(5, 630), {225, 240, 250, 255}));
+    EXPECT_TRUE(near(at(170, 440), {230, 60, 60, 255}, 4));  // the red disc where nothing covers it
+    if (const char* out = std::getenv("PELU_RENDER_DEMO_PNG")) renderer->saveScreenshot(out);
+}
+
+}  // namespace

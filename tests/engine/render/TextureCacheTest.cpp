@@ -1,0 +1,145 @@
+// The texture cache: one texture per file, missing and damaged pictures, the purge of unused
+// textures, and background loads completing on the UI thread at the next frame.
+#include <fstream>
+#include <thread>
+
+#include "RenderFixture.hpp"
+#include "engine/core/MainQueue.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/TextureCache.hpp"
+
+namespace {
+
+using stage::Texture;
+using stage::TextureCache;
+using test::near;
+
+class TextureCacheTest : public test::RenderFixture {
+  protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        stage::FileUtils::instance().addSearchPath(dir.path());
+        for (const char* name : {"one.png", "two.png", "three.png"})
+            ASSERT_TRUE(stage::Image(4, 4, {0, 200, 0, 255}).savePng(dir.file(name)));
+        std::ofstream(dir.file("broken.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n";
+        // A real PNG with one byte changed inside, and one cut in half.
+        ASSERT_TRUE(stage::Image(32, 32, {1, 2, 3, 255}).savePng(dir.file("whole.png")));
+        std::ifstream in(dir.file("whole.png"), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string flipped = bytes;
+        flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x5a);
+        std::ofstream(dir.file("flipped.png"), std::ios::binary) << flipped;
+        std::ofstream(dir.file("cut.png"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        std::ofstream(dir.file("text.png"), std::ios::binary) << "just some words";
+    }
+    test::TempDir dir;
+};
+
+TEST_F(TextureCacheTest, EachFileLoadsOnceAndDrawsAsASprite) {
+    auto& cache = TextureCache::instance();
+    auto a = cache.addImage("one.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.addImage("one.png"), a);
+    EXPECT_EQ(a->getPixelsWide(), 4);
+    auto sprite = stage::Sprite::create("one.png");
+    EXPECT_EQ(sprite->getTexture(), a);
+    EXPECT_EQ(sprite->getContentSize(), stage::Size(4, 4));
+    EXPECT_FALSE(a->hasCpuImage());  // a file picture keeps no CPU copy once on the GPU...
+    sprite->setPosition(50, 50);
+    sprite->setScale(10);
+    scene->addChild(sprite);
+    drawFrame();
+    EXPECT_TRUE(near(at(50, 50), {0, 200, 0, 255}));
+    EXPECT_FALSE(a->hasCpuImage());
+    ASSERT_NE(a->getCpuImage(), nullptr);  // ...until something reads it on the CPU
+    EXPECT_TRUE(near(a->getCpuImage()->getPixel(1, 1), {0, 200, 0, 255}));
+}
+
+TEST_F(TextureCacheTest, MissingOrDamagedPictureGivesAnEmptySpriteAndOneErrorNamingTheFile) {
+    for (const char* name : {"nowhere.png", "broken.png", "flipped.png", "cut.png", "text.png"}) {
+        testing::internal::CaptureStderr();
+        auto sprite = stage::Sprite::create(name);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(sprite->isEmpty()) << name;
+        EXPECT_EQ(sprite->getContentSize(), stage::Size(0, 0)) << name;
+        EXPECT_NE(err.find(name), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        scene->addChild(sprite);
+    }
+    drawFrame();  // empty sprites draw nothing and break nothing
+    EXPECT_EQ(renderer->getLastFrameBatches(), 0);
+}
+
+TEST_F(TextureCacheTest, PurgeDropsOnlyTexturesNothingUses) {
+    auto& cache = TextureCache::instance();
+    auto sprite = stage::Sprite::create("one.png");
+    cache.addImage("two.png");
+    cache.addImage("three.png");
+    auto held = cache.getTextureForKey("three.png");
+    std::int64_t before = Texture::liveCount();
+    EXPECT_EQ(cache.removeUnusedTextures(), 1u);
+    EXPECT_EQ(Texture::liveCount(), before - 1);
+    EXPECT_NE(cache.getTextureForKey("one.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("two.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("three.png"), nullptr);
+    sprite.reset();
+    held.reset();
+    EXPECT_EQ(cache.removeUnusedTextures(), 2u);
+    EXPECT_EQ(cache.getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, BackgroundLoadsCompleteOnceEachOnTheUiThreadAtTheNextFrame) {
+    auto& cache = TextureCache::instance();
+    auto uiThread = std::this_thread::get_id();
+    struct Done {
+        std::string name;
+        Texture::Ptr texture;
+        std::thread::id thread;
+        std::uint64_t frame;
+    };
+    std::vector<Done> done;
+    auto request = [&](const std::string& name) {
+        cache.addImageAsync(name, [&, name](Texture::Ptr t) {
+            done.push_back({name, std::move(t), std::this_thread::get_id(),
+                            stage::Director::instance().getFrameCount()});
+        });
+    };
+    auto cached = cache.addImage("three.png");
+    request("one.png");
+    request("one.png");  // the same file twice: one decode, two completions
+    request("nowhere.png");
+    request("three.png");  // already cached: still through the queue, never inline
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(cache.getPendingAsyncCount(), 4u);
+    cache.waitForWorker();
+    EXPECT_TRUE(done.empty());  // decoded, but nothing runs until the Director's next frame
+
+    testing::internal::CaptureStderr();
+    std::uint64_t frame = stage::Director::instance().getFrameCount() + 1;
+    frames(1);
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(done.size(), 4u);
+    for (const auto& d : done) {
+        EXPECT_EQ(d.thread, uiThread);
+        EXPECT_EQ(d.frame, frame);
+        EXPECT_EQ(d.texture == nullptr, d.name == "nowhere.png") << d.name;
+    }
+    int ones = 0;
+    for (const auto& d : done)
+        if (d.name == "one.png") {
+            ++ones;
+            EXPECT_EQ(d.texture, cache.getTextureForKey("one.png"));
+        }
+    EXPECT_EQ(ones, 2);
+    for (const auto& d : done) {
+        if (d.name == "three.png") {
+            EXPECT_EQ(d.texture, cached);
+        }
+    }
+    EXPECT_NE(err.find("nowhere.png"), std::string::npos);
+    EXPECT_EQ(cache.getPendingAsyncCount(), 0u);
+    frames(2);
+    EXPECT_EQ(done.size(), 4u);  // never twice
+}
+
+}  // namespace
