@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/armature/ArmatureRegistry.hpp"
+#include "engine/armature/PoseMath.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrame.hpp"
@@ -18,17 +19,6 @@ namespace {
 std::vector<std::string>& buildChain() {
     static std::vector<std::string> chain;
     return chain;
-}
-
-AffineTransform placement(const BoneTransform& t) {
-    AffineTransform m = AffineTransform::rotation(t.rotation);
-    m.a *= t.scaleX;
-    m.b *= t.scaleX;
-    m.c *= t.scaleY;
-    m.d *= t.scaleY;
-    m.tx = t.x;
-    m.ty = t.y;
-    return m;
 }
 
 std::shared_ptr<const ArmatureData> registeredData(const std::string& name) {
@@ -104,7 +94,7 @@ void Armature::build() {
 void Armature::buildDisplay(Bone& bone, std::size_t slotIndex, const DisplayData& display) {
     Bone::Slot& slot = bone.slot(slotIndex);
     slot.data = &display;
-    AffineTransform place = placement(display.transform);
+    AffineTransform place = pose::placement(display.transform);
     if (display.type == DisplayType::FRAME) {
         slot.frame = SpriteFrameCache::instance().getSpriteFrameByName(display.name);
         if (!slot.frame) {
@@ -196,11 +186,14 @@ void Armature::refreshPose() const {
         t.rotation += p.rotation + bone.getRotation();
         t.scaleX *= p.scaleX * bone.getScaleX();
         t.scaleY *= p.scaleY * bone.getScaleY();
-        AffineTransform local = placement(t);
-        bone.world_ = bone.parentBone_ ? concat(local, bone.parentBone_->world_) : local;
+        AffineTransform local = pose::placement(t);
+        bone.world_ = bone.parentBone_ ? pose::then(local, bone.parentBone_->world_) : local;
 
-        if (auto box = bone.boundsNow()) {
-            localBounds_ = hasBounds_ ? localBounds_.unionWithRect(*box) : *box;
+        Rect rect;
+        AffineTransform toArmature;
+        if (bone.quadNow(rect, toArmature)) {
+            Rect box = pose::boxOf(toArmature, rect);
+            localBounds_ = hasBounds_ ? pose::unite(localBounds_, box) : box;
             hasBounds_ = true;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/armature/Bone.hpp"
 
 #include "engine/armature/Armature.hpp"
+#include "engine/armature/PoseMath.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/render/SpriteFrame.hpp"
 
@@ -108,7 +109,7 @@ bool Bone::quadNow(Rect& rect, AffineTransform& toArmature) const {
     if (!slot) return false;
     if (slot->frame) {
         rect = Rect(0, 0, slot->frameSize.width, slot->frameSize.height);
-        toArmature = concat(slot->placement, world_);
+        toArmature = pose::then(slot->placement, world_);
         return true;
     }
     if (!slot->node) return false;
@@ -122,7 +123,7 @@ bool Bone::quadNow(Rect& rect, AffineTransform& toArmature) const {
         if (size.width <= 0 && size.height <= 0) return false;
         rect = Rect(0, 0, size.width, size.height);
     }
-    toArmature = concat(nodeToBone, world_);
+    toArmature = pose::then(nodeToBone, world_);
     return true;
 }
 
@@ -130,7 +131,7 @@ std::optional<Rect> Bone::boundsNow() const {
     Rect rect;
     AffineTransform toArmature;
     if (!quadNow(rect, toArmature)) return std::nullopt;
-    return toArmature.applyRect(rect);
+    return pose::boxOf(toArmature, rect);
 }
 
 std::optional<Rect> Bone::getDisplayBounds() const {
