@@ -5,6 +5,7 @@
 #include "app/common/Random.hpp"
 #include "app/elements/AppMgr.hpp"
 #include "app/elements/SceneMgr.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 
@@ -20,8 +21,11 @@ bool MyApp::isDesktopPlatform() {
 }
 
 void MyApp::run() {
-    orv::seedRandom(seed_.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    const std::uint64_t seed = seed_.value_or(static_cast<std::uint64_t>(std::time(nullptr)));
+    orv::seedRandom(seed);
     orv::random(1, 1);
+    // Particle bursts draw from their own generator; one seed makes the whole run reproducible.
+    stage::ParticleSystem::seedNewSystems(seed);
     auto& files = stage::FileUtils::instance();
     if (isDesktopPlatform()) files.addSearchPath("pre_res/");
     files.addSearchPath("res/");
