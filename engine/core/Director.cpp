@@ -53,6 +53,12 @@ void Director::applyNextScene() {
     if (incoming) {
         // A transition takes over the running scene; it handles the enter/exit order itself.
         auto out = running_;
+        if (auto* current = dynamic_cast<TransitionScene*>(running_.get())) {
+            // One still under way ends first, or its old scene would never leave: the new one
+            // then leads away from the scene the first was leading to.
+            out = current->takeInScene();
+            current->finish();
+        }
         running_ = next;
         incoming->begin(out);
         return;

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -41,9 +43,16 @@ Error::Error(const std::string& message) : std::runtime_error(message) {
     void* frames[48];
     int count = backtrace(frames, 48);
     std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
-    // Frame 0 is this constructor; the failing function is the next one.
-    for (int i = 1; symbols && i < count; ++i)
+    if (!symbols) return;
+    for (int i = 0; i < count; ++i)
         trace_.push_back(demangleFrame(symbols.get()[i]));
+    // The trace starts at the failing function: drop this constructor's frame and anything above
+    // it (a sanitizer's backtrace interceptor adds one).
+    std::size_t first = 1;
+    for (std::size_t i = 0; i < trace_.size() && i < 4; ++i)
+        if (trace_[i].rfind("stage::Error::Error", 0) == 0) first = i + 1;
+    trace_.erase(trace_.begin(),
+                 trace_.begin() + static_cast<std::ptrdiff_t>(std::min(first, trace_.size())));
 }
 
 std::string formatErrorReport(const std::exception& error) {
