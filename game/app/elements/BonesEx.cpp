@@ -1,0 +1,198 @@
+#include "app/elements/BonesEx.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "app/config/DisplayConfig.hpp"
+#include "engine/actions/IntervalActions.hpp"
+#include "engine/core/ErrorGuard.hpp"
+
+BonesEx::Ptr BonesEx::create(const std::string& name) {
+    return std::make_shared<BonesEx>(name);
+}
+
+BonesEx::BonesEx(const std::string& name) : stage::Armature(name) {
+    stage::Armature::setScale(SCALE_FACTOR);
+}
+
+// --- scale and size ---------------------------------------------------------------------------
+
+void BonesEx::setScale(float s) {
+    stage::Armature::setScale(s * SCALE_FACTOR);
+}
+void BonesEx::setScaleX(float sx) {
+    stage::Armature::setScaleX(sx * SCALE_FACTOR);
+}
+void BonesEx::setScaleY(float sy) {
+    stage::Armature::setScaleY(sy * SCALE_FACTOR);
+}
+float BonesEx::getScale() const {
+    return _getScale() / SCALE_FACTOR;
+}
+float BonesEx::getScaleX() const {
+    return _getScaleX() / SCALE_FACTOR;
+}
+float BonesEx::getScaleY() const {
+    return _getScaleY() / SCALE_FACTOR;
+}
+
+stage::Size BonesEx::_getContentSize() const {
+    return getLocalBounds().size;
+}
+
+stage::Size BonesEx::getContentSize() const {
+    stage::Size size = _getContentSize();
+    return {size.width * std::fabs(_getScaleX()), size.height * std::fabs(_getScaleY())};
+}
+
+void BonesEx::setFlippedX(bool flipped) {
+    float magnitude = std::fabs(_getScaleX());
+    _setScaleX(flipped ? -magnitude : magnitude);
+}
+
+void BonesEx::flipX() {
+    _setScaleX(-_getScaleX());
+}
+
+// --- playback ---------------------------------------------------------------------------------
+
+void BonesEx::play(const std::string& name, int durationTo, int loop) {
+    getAnimation()->play(name, durationTo, loop);
+    playName_ = name;
+}
+
+void BonesEx::playWithNames(const std::vector<std::string>& names) {
+    getAnimation()->playWithNames(names);
+}
+void BonesEx::playWithIndex(int index, int durationTo, int loop) {
+    getAnimation()->playWithIndex(index, durationTo, loop);
+}
+void BonesEx::playWithIndexes(const std::vector<int>& indexes) {
+    getAnimation()->playWithIndexes(indexes);
+}
+void BonesEx::gotoAndPlay(int frame) {
+    getAnimation()->gotoAndPlay(frame);
+}
+void BonesEx::gotoAndPause(int frame) {
+    getAnimation()->gotoAndPause(frame);
+}
+void BonesEx::stop() {
+    getAnimation()->stop();
+}
+void BonesEx::pause() {
+    getAnimation()->pause();
+}
+void BonesEx::resume() {
+    getAnimation()->resume();
+}
+void BonesEx::setSpeedScale(float k) {
+    getAnimation()->setSpeedScale(k);
+}
+float BonesEx::getSpeedScale() const {
+    return getAnimation()->getSpeedScale();
+}
+int BonesEx::getMovementCount() const {
+    return getAnimation()->getMovementCount();
+}
+std::string BonesEx::getCurrentMovementID() const {
+    return getAnimation()->getCurrentMovementID();
+}
+
+// --- events -----------------------------------------------------------------------------------
+
+void BonesEx::setMovementEventCallFunc(MovementHandler handler) {
+    if (!handler) {
+        getAnimation()->setMovementEventCallFunc(nullptr);
+        return;
+    }
+    // The controller belongs to this figure, so `this` outlives every call.
+    getAnimation()->setMovementEventCallFunc(
+        [this, handler = std::move(handler)](stage::Armature*, stage::MovementEventType type,
+                                             const std::string& movement) { handler(this, type, movement); });
+}
+
+void BonesEx::setMovementEventList(MovementEventList lists) {
+    setMovementEventCallFunc(
+        [lists = std::move(lists)](BonesEx*, stage::MovementEventType type, const std::string& movement) {
+            const NamedHandlers* list = nullptr;
+            switch (type) {
+                case stage::MovementEventType::START:
+                    list = &lists.startList;
+                    break;
+                case stage::MovementEventType::COMPLETE:
+                    list = &lists.completeList;
+                    break;
+                case stage::MovementEventType::LOOP_COMPLETE:
+                    list = &lists.loopCompleteList;
+                    break;
+            }
+            if (!list) return;
+            auto found = list->find(movement);
+            if (found != list->end() && found->second) found->second(movement);
+        });
+}
+
+void BonesEx::setFrameEventCallFunc(FrameHandler handler) {
+    getAnimation()->setFrameEventCallFunc(std::move(handler));
+}
+
+void BonesEx::setFrameEventList(NamedHandlers handlers) {
+    setFrameEventCallFunc([handlers = std::move(handlers)](stage::Bone*, const std::string& event, int, int) {
+        auto found = handlers.find(event);
+        if (found != handlers.end() && found->second) found->second(event);
+    });
+}
+
+// --- touch areas ------------------------------------------------------------------------------
+
+BonesExTouchArea::Ptr BonesEx::addTouchNode(bool debugOutline) {
+    auto area = std::make_shared<BonesExTouchArea>(*this, "", debugOutline);
+    addChild(area, BonesExTouchArea::AREA_Z);
+    area->place();
+    touchNode_ = area;
+    return area;
+}
+
+BonesExTouchArea::Ptr BonesEx::addTouchNodeWithBoneName(const std::string& boneName, bool debugOutline) {
+    if (!getBone(boneName)) return nullptr;
+    auto area = std::make_shared<BonesExTouchArea>(*this, boneName, debugOutline);
+    addChild(area, BonesExTouchArea::AREA_Z);
+    area->place();
+    return area;
+}
+
+std::optional<stage::Rect> BonesEx::getBoneRect(const std::string& boneName) const {
+    const stage::Bone* bone = getBone(boneName);
+    if (!bone) return std::nullopt;
+    auto bounds = bone->getDisplayBounds();
+    if (!bounds) return std::nullopt;
+    return stage::Rect(0, 0, bounds->size.width / 2, bounds->size.height / 2);
+}
+
+void BonesEx::removeTouchNode() {
+    if (!touchNode_) return;
+    touchNode_->removeFromParent();
+    touchNode_ = nullptr;
+}
+
+void BonesEx::setTouchEnabled(bool enabled) {
+    STAGE_ASSERT(touchNode_ != nullptr, "setTouchEnabled: armature \"" + getArmatureName() +
+                                            "\" has no touch node (call addTouchNode first)");
+    touchNode_->setTouchEnabled(enabled);
+}
+
+// --- fading -----------------------------------------------------------------------------------
+
+void BonesEx::allFadeTo(float time, std::uint8_t opacity) {
+    for (const auto& child : getChildren())
+        child->runAction(stage::fadeTo(time, opacity));
+    runAction(stage::fadeTo(time, opacity));
+}
+
+namespace orv {
+
+BonesEx::Ptr armature(const std::string& name) {
+    return BonesEx::create(name);
+}
+
+}  // namespace orv

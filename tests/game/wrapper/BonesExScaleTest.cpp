@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "FigureFixture.hpp"
+#include "app/elements/BonesEx.hpp"
+#include "engine/actions/IntervalActions.hpp"
+
+namespace {
+
+class BonesExScaleTest : public figure_test::FigureFixture {
+  protected:
+    BonesEx::Ptr addToy() {
+        auto toy = orv::armature("toy");
+        scene->addChild(toy);
+        return toy;
+    }
+};
+
+TEST_F(BonesExScaleTest, DesignScaleIsEngineScaleOverTheArtScale) {
+    auto toy = addToy();
+    EXPECT_EQ(toy->getPlayName(), "");
+    EXPECT_EQ(toy->getTouchNode(), nullptr);
+    EXPECT_FLOAT_EQ(toy->getScale(), 1);
+    EXPECT_FLOAT_EQ(toy->_getScale(), 0.75f);
+
+    toy->setScale(0.6f);
+    EXPECT_FLOAT_EQ(toy->getScale(), 0.6f);
+    EXPECT_FLOAT_EQ(toy->_getScaleX(), 0.45f);
+    EXPECT_FLOAT_EQ(toy->_getScaleY(), 0.45f);
+
+    toy->setScaleX(2);
+    toy->setScaleY(0.4f);
+    EXPECT_FLOAT_EQ(toy->_getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(toy->_getScaleY(), 0.3f);
+    EXPECT_FLOAT_EQ(toy->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(toy->getScaleY(), 0.4f);
+    // The drawn size in the parent's points, from the 130 × 60 pose.
+    EXPECT_FLOAT_EQ(toy->getContentSize().width, 195);
+    EXPECT_FLOAT_EQ(toy->getContentSize().height, 18);
+    EXPECT_EQ(toy->_getContentSize(), stage::Size(130, 60));
+}
+
+TEST_F(BonesExScaleTest, FlippingKeepsTheSizeAndSetScaleUnflips) {
+    auto toy = addToy();
+    toy->setScale(0.6f);
+    toy->setFlippedX(true);
+    EXPECT_FLOAT_EQ(toy->getScaleX(), -0.6f);
+    EXPECT_FLOAT_EQ(toy->getScaleY(), 0.6f);
+    EXPECT_FLOAT_EQ(toy->getContentSize().width, 130 * 0.45f);
+    EXPECT_FLOAT_EQ(toy->getContentSize().height, 60 * 0.45f);
+
+    toy->setFlippedX(true);
+    EXPECT_FLOAT_EQ(toy->getScaleX(), -0.6f);
+    toy->flipX();
+    EXPECT_FLOAT_EQ(toy->getScaleX(), 0.6f);
+    toy->flipX();
+    toy->flipX();
+    EXPECT_FLOAT_EQ(toy->getScaleX(), 0.6f);
+    toy->setFlippedX(true);
+    toy->setFlippedX(false);
+    EXPECT_FLOAT_EQ(toy->getScaleX(), 0.6f);
+
+    toy->setFlippedX(true);
+    toy->setScale(0.6f);
+    EXPECT_FLOAT_EQ(toy->getScaleX(), 0.6f);
+}
+
+TEST_F(BonesExScaleTest, TimedScaleActionsSetTheEngineScale) {
+    auto toy = addToy();
+    toy->setScale(0.2f);
+    toy->runAction(stage::scaleTo(0.4f, 0.6f));
+    advance(0.5);
+    EXPECT_FLOAT_EQ(toy->_getScale(), 0.6f);
+    EXPECT_FLOAT_EQ(toy->getScale(), 0.8f);
+    // A scale-to with one value also clears a flip.
+    toy->setFlippedX(true);
+    toy->runAction(stage::scaleTo(0.1f, 0.6f));
+    advance(0.2);
+    EXPECT_FLOAT_EQ(toy->getScaleX(), 0.8f);
+}
+
+}  // namespace
