@@ -13,8 +13,8 @@ inline constexpr bool DEBUG_FPS = false;
 inline constexpr bool DEBUG_MEM = false;
 
 inline constexpr std::string_view CONFIG_SCREEN_ORIENTATION = "landscape";
-// Design width in points. 1136 is only the value before fitting: fitScreenConfig() stores the
-// visible width W (device pixel width × 640 / pixel height) here before any game code runs.
+// Design width in points. 1136 is only the value before fitting: the start-up fitting step stores
+// the visible width W (device pixel width × 640 / pixel height) here before any game code runs.
 inline float CONFIG_SCREEN_WIDTH = 1136;
 inline constexpr float CONFIG_SCREEN_HEIGHT = 640;
 inline constexpr std::string_view CONFIG_SCREEN_AUTOSCALE = "FIXED_HEIGHT";
@@ -32,7 +32,3 @@ inline constexpr std::string_view PIC_TAIL_TYPE = ".png";
 
 // All art is drawn at this scale: a picture of 200 pixels shows 150 points wide.
 inline constexpr float SCALE_FACTOR = 0.75f;
-
-// Copies the Director's visible size (the fixed-height fitting rule) into CONFIG_SCREEN_WIDTH.
-// Start-up calls it once the window size is known, before the first scene is built.
-void fitScreenConfig();
