@@ -66,12 +66,19 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data) : data_(std::move(d
         throw;
     }
     chain.pop_back();
-    scheduleUpdate([this](float dt) { update(dt); });
+    Node::scheduleUpdate([this](float dt) { update(dt); });
     updateScheduled_ = true;
     refreshPose();
 }
 
-Armature::~Armature() = default;
+Armature::~Armature() {
+    // Someone may still hold a bone: it must not reach back into us.
+    for (auto& bone : bones_) {
+        bone->armature_ = nullptr;
+        bone->parentBone_ = nullptr;
+        bone->childBones_.clear();
+    }
+}
 
 void Armature::build() {
     bones_.reserve(data_->bones.size());
@@ -272,11 +279,15 @@ void Armature::update(float dt) {
     animation_->update(dt);
     refreshPose();
     if (animation_->hasPendingEvents()) animation_->dispatchEvents();
+    if (ownerUpdate_) {
+        auto handler = ownerUpdate_;  // it may replace itself
+        handler(dt);
+    }
 }
 
 void Armature::onEnter() {
     if (!updateScheduled_) {
-        scheduleUpdate([this](float dt) { update(dt); });
+        Node::scheduleUpdate([this](float dt) { update(dt); });
         updateScheduled_ = true;
     }
     Node::onEnter();
@@ -285,6 +296,7 @@ void Armature::onEnter() {
 void Armature::cleanup() {
     Node::cleanup();
     updateScheduled_ = false;
+    ownerUpdate_ = nullptr;
 }
 
 void Armature::refreshAppearance() const {

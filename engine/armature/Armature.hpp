@@ -10,14 +10,15 @@
 //
 // Building resolves every display at once: sheet frames through the SpriteFrameCache (so a costume
 // put in place beforehand shows, and a costume swapped later leaves this figure as it is) and nested
-// armatures by name (built here, playing their start movement). The figure animates from its
-// per-frame update while it runs; a subclass that needs per-frame work overrides update() and calls
-// Armature::update() — calling scheduleUpdate() on an armature would replace its animation step.
+// armatures by name (built here, playing their start movement). The figure animates from its own
+// per-frame update while it runs; scheduleUpdate() on an armature adds the owner's handler, which runs
+// right after the animation step (a subclass may also override update() and call the base).
 //
 // Lifetime: shared_ptr like every node; the data stays alive as long as the figure, even when its
 // file is removed from the registry.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,8 +79,13 @@ class Armature : public Node {
     void setContentSize(Size) override {}
 
     // --- frame loop -------------------------------------------------------------------------
-    // Advances the animation by dt seconds, poses the bones and delivers the events found.
+    // Advances the animation by dt seconds, poses the bones, delivers the events found and then runs
+    // the owner's per-frame handler.
     virtual void update(float dt);
+    // The owner's per-frame handler (one; a new one replaces the old), called with dt in seconds after
+    // each animation step. Hides Node's, which would replace the animation step itself.
+    void scheduleUpdate(std::function<void(float dt)> update) { ownerUpdate_ = std::move(update); }
+    void unscheduleUpdate() { ownerUpdate_ = nullptr; }
     void onEnter() override;
     void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
@@ -104,6 +110,7 @@ class Armature : public Node {
     std::unique_ptr<ArmatureAnimation> animation_;
     std::vector<Bone::Ptr> bones_;
     bool updateScheduled_ = false;
+    std::function<void(float)> ownerUpdate_;
 
     // When this figure is another one's display.
     Bone* parentBone_ = nullptr;

@@ -39,12 +39,17 @@ ArmatureRegistry& ArmatureRegistry::instance() {
 }
 
 ArmatureRegistry::ArmatureRegistry() {
-    // Workers post to the queue: it must outlive us, so make sure it is constructed first.
+    // The worker posts to the queue: it must outlive us, so make sure it is constructed first.
     MainQueue::instance();
 }
 
 ArmatureRegistry::~ArmatureRegistry() {
-    waitForBackgroundWork();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
 }
 
 bool ArmatureRegistry::addArmatureFile(const std::string& file) {
@@ -62,59 +67,78 @@ bool ArmatureRegistry::addArmatureFile(const std::string& file) {
             return false;
         }
     }
-    return registerFile(file, result.data);
+    registerFile(file, result.data);
+    return true;
 }
 
 void ArmatureRegistry::addArmatureFileAsync(const std::string& file, Completion done) {
-    joinFinishedWorkers();
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread worker([this, file, done = std::move(done), finished]() mutable {
-        auto result = std::make_shared<ArmatureParseResult>(readAndParse(file));
-        MainQueue::instance().post([this, file, done = std::move(done), result] {
-            if (isFileLoaded(file)) {
-                if (done) done(true);
-                return;
-            }
-            if (!result->ok()) {
-                reportFailure(file, result->error);
-                if (done) done(false);
-                return;
-            }
-            // Sheets: every texture decodes in the background; the frames and then the data are
-            // registered when the last one is in.
-            const std::string folder = folderOf(file);
-            const auto& sheets = result->data->sheets;
-            if (sheets.empty()) {
-                bool ok = registerFile(file, result->data);
-                if (done) done(ok);
-                return;
-            }
-            struct Progress {
-                std::size_t left;
-                bool ok = true;
-            };
-            auto progress = std::make_shared<Progress>(Progress{sheets.size()});
-            for (const auto& base : sheets) {
-                std::string plist = folder + base + ".plist";
-                TextureCache::instance().addImageAsync(folder + base + ".png", [this, file, plist, result,
-                                                                                progress,
-                                                                                done](Texture::Ptr texture) {
-                    if (!texture || !SpriteFrameCache::instance().addSpriteFramesWithFile(plist, texture)) {
-                        if (progress->ok) reportFailure(file, "its sheet \"" + plist + "\" did not load");
-                        progress->ok = false;
-                    }
-                    if (--progress->left > 0) return;
-                    bool ok = progress->ok && (isFileLoaded(file) || registerFile(file, result->data));
-                    if (done) done(ok);
-                });
-            }
-        });
-        finished->store(true);
-    });
-    workers_.push_back({std::move(worker), finished});
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({file, std::move(done)});
+        if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+    }
+    wake_.notify_one();
 }
 
-bool ArmatureRegistry::registerFile(const std::string& file, const std::shared_ptr<ArmatureFileData>& data) {
+void ArmatureRegistry::workerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        auto result = readAndParse(job.file);
+        MainQueue::instance().post([this, job = std::move(job), result = std::move(result)] {
+            finishAsync(job.file, job.done, result.data, result.error);
+        });
+        lock.lock();
+        busy_ = false;
+        if (jobs_.empty()) idle_.notify_all();
+    }
+}
+
+void ArmatureRegistry::finishAsync(const std::string& file, const Completion& done,
+                                   std::shared_ptr<ArmatureFileData> data, const std::string& error) {
+    if (isFileLoaded(file)) {
+        if (done) done(true);
+        return;
+    }
+    if (!data) {
+        reportFailure(file, error);
+        if (done) done(false);
+        return;
+    }
+    const std::string folder = folderOf(file);
+    if (data->sheets.empty()) {
+        registerFile(file, data);
+        if (done) done(true);
+        return;
+    }
+    // Every sheet texture decodes in the background; the frames go in as each arrives, the data
+    // when the last one is in.
+    struct Progress {
+        std::size_t left;
+        bool ok = true;
+    };
+    auto progress = std::make_shared<Progress>(Progress{data->sheets.size()});
+    for (const auto& base : data->sheets) {
+        std::string plist = folder + base + ".plist";
+        TextureCache::instance().addImageAsync(
+            folder + base + ".png", [this, file, plist, data, progress, done](Texture::Ptr texture) {
+                if (!texture || !SpriteFrameCache::instance().addSpriteFramesWithFile(plist, texture)) {
+                    if (progress->ok) reportFailure(file, "its sheet \"" + plist + "\" did not load");
+                    progress->ok = false;
+                }
+                if (--progress->left > 0) return;
+                if (progress->ok && !isFileLoaded(file)) registerFile(file, data);
+                if (done) done(progress->ok);
+            });
+    }
+}
+
+void ArmatureRegistry::registerFile(const std::string& file, const std::shared_ptr<ArmatureFileData>& data) {
     FileEntry entry;
     const std::string folder = folderOf(file);
     for (const auto& base : data->sheets)
@@ -125,7 +149,6 @@ bool ArmatureRegistry::registerFile(const std::string& file, const std::shared_p
         entry.armatures.push_back(arm->name);
     }
     files_[file] = std::move(entry);
-    return true;
 }
 
 std::vector<std::string> ArmatureRegistry::removeArmatureFile(const std::string& file) {
@@ -171,20 +194,8 @@ void ArmatureRegistry::clear() {
 }
 
 void ArmatureRegistry::waitForBackgroundWork() {
-    for (auto& w : workers_)
-        if (w.thread.joinable()) w.thread.join();
-    workers_.clear();
-}
-
-void ArmatureRegistry::joinFinishedWorkers() {
-    for (auto it = workers_.begin(); it != workers_.end();) {
-        if (it->done->load()) {
-            it->thread.join();
-            it = workers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
 }  // namespace stage

@@ -7,13 +7,16 @@
 // are usable as soon as it is registered. A malformed file prints one console line naming the file
 // and the offending field and is not registered; nothing throws.
 //
-// Threads: UI thread only, except the background parse, which runs on a worker thread and hands its
-// result back through MainQueue. The process-wide instance outlives every request.
+// Threads: UI thread only, except the background parse, which runs on one worker thread (files in
+// request order) and hands its result back through MainQueue. The process-wide instance outlives
+// every request.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -64,20 +67,28 @@ class ArmatureRegistry {
         std::vector<std::string> sheets;  // description paths
         std::vector<std::string> armatures;
     };
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
+    struct Job {
+        std::string file;
+        Completion done;
     };
 
     ArmatureRegistry();
-    // Loads the sheets and registers parsed data; false (after a console line) when a sheet fails.
-    bool registerFile(const std::string& file, const std::shared_ptr<ArmatureFileData>& data);
-    void joinFinishedWorkers();
+    void registerFile(const std::string& file, const std::shared_ptr<ArmatureFileData>& data);
+    // UI thread: what a finished background parse leads to.
+    void finishAsync(const std::string& file, const Completion& done, std::shared_ptr<ArmatureFileData> data,
+                     const std::string& error);
+    void workerLoop();
 
     std::unordered_map<std::string, FileEntry> files_;
     std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> armatures_;
     std::unordered_map<std::string, std::string> ownerOf_;  // armature name → file
-    std::vector<Worker> workers_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 }  // namespace stage

@@ -20,6 +20,12 @@ Bone::Bone(const std::string& name) {
     ignoreMovement_ = true;
 }
 
+Bone::~Bone() {
+    for (auto& slot : slots_)
+        if (slot.armature && slot.armature->parentBone_ == this)
+            slot.armature->attachAsDisplayOf(nullptr, {});
+}
+
 void Bone::attach(Armature* armature, Bone* parent, const BoneData* data, std::size_t order) {
     armature_ = armature;
     parentBone_ = parent;
@@ -37,7 +43,11 @@ int Bone::addDisplay(const Node::Ptr& display, int index) {
     if (index < 0) index = count;
     if (index == count) slots_.emplace_back();
     Slot& slot = slots_[index];
-    if (slot.node && slot.node.get() != display.get()) removeChild(slot.node.get(), true);
+    if (slot.node && slot.node.get() != display.get()) {
+        if (slot.armature && slot.armature->parentBone_ == this)
+            slot.armature->attachAsDisplayOf(nullptr, {});
+        removeChild(slot.node.get(), true);
+    }
     slot = Slot{};
     slot.node = display;
     slot.armature = dynamic_cast<Armature*>(display.get());

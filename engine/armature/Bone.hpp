@@ -13,6 +13,8 @@
 // node's opacity × that of each ancestor bone that passes its opacity on × the armature's displayed
 // opacity (0–255 each). A bone passes its opacity (colour) to its child bones while cascading opacity
 // (colour) is enabled on its node, the default; setCascadeOpacityEnabled(false) keeps it to itself.
+// A node added as a display (addDisplay) other than an armature draws with the node tree's own
+// cascading instead: its opacity × the bone node's (while the bone cascades) × the armature's.
 //
 // Lifetime: owned by its armature; a Bone* stays valid as long as the armature lives.
 #pragma once
@@ -40,6 +42,7 @@ class Bone : public Node {
     // otherwise (setIgnoreMovementBoneData(false) lets a movement track of the same name drive it).
     static Ptr create(const std::string& name);
     explicit Bone(const std::string& name);
+    ~Bone() override;
 
     Armature* getArmature() const { return armature_; }
     Bone* getParentBone() const { return parentBone_; }

@@ -79,6 +79,12 @@ TEST_F(ArmatureDrawTest, BonesDrawInZOrderWithTheirPose) {
     frames(40);
     EXPECT_EQ(at(275, 180), test::ARM_COLOUR);
     EXPECT_EQ(at(300, 230), test::BLINK_COLOUR);
+    // A display tint multiplies the picture; the figure's colour tints every bone.
+    doll->getBone("head")->setDisplayColor({255, 0, 0});
+    EXPECT_EQ(at(300, 230), (Color4B{250, 0, 0, 255}));
+    doll->setColor({255, 255, 0});
+    EXPECT_EQ(at(300, 150), (Color4B{40, 120, 0, 255}));
+    doll->setColor({255, 255, 255});
     // Hidden pictures and opacity.
     doll->getBone("head")->setVisible(false);
     EXPECT_EQ(at(300, 230), BLACK);

@@ -214,3 +214,38 @@ TEST_F(ArmatureNodeTest, FramesAreResolvedWhenTheFigureIsBuilt) {
     armless->getAnimation()->play("wave");
     frames(5);
 }
+
+TEST_F(ArmatureNodeTest, OwnerPerFrameHandlerRunsAfterTheAnimationStep) {
+    auto doll = addDoll();
+    doll->getAnimation()->play("idle");
+    int calls = 0, seenFrame = -1;
+    float seenHeadTilt = 0;
+    doll->scheduleUpdate([&](float dt) {
+        EXPECT_FLOAT_EQ(dt, FRAME);
+        ++calls;
+        seenFrame = doll->getAnimation()->getCurrentFrameIndex();
+        seenHeadTilt = doll->getBone("head")->getPose().rotation;
+    });
+    frames(30);
+    EXPECT_EQ(calls, 30);
+    EXPECT_EQ(seenFrame, 12);  // the pose of this very frame
+    EXPECT_NEAR(seenHeadTilt, 10, 0.01);
+    doll->unscheduleUpdate();
+    frames(5);
+    EXPECT_EQ(calls, 30);
+    EXPECT_EQ(doll->getAnimation()->getCurrentFrameIndex(), 14);  // the animation goes on
+}
+
+TEST_F(ArmatureNodeTest, BonesAndNestedFiguresHeldPastTheirOwnerStaySafe) {
+    registerJson(KITE_JSON);
+    auto kite = Armature::create("kite");
+    Bone::Ptr toy = kite->getBones()[1];
+    Armature::Ptr spinner = std::static_pointer_cast<Armature>(toy->getChildArmature()->getSharedPtr());
+    kite.reset();
+    EXPECT_EQ(toy->getArmature(), nullptr);
+    EXPECT_EQ(toy->getParentBone(), nullptr);
+    EXPECT_TRUE(toy->getDisplayBounds());
+    toy.reset();
+    EXPECT_EQ(spinner->getParentBone(), nullptr);
+    EXPECT_NO_THROW(spinner->getOwnWorldBox());
+}
