@@ -146,10 +146,13 @@ void Renderer::pushQuad(Texture* texture, const Rect& local, float u0, float u1,
     useBatch(texture, blend);
     int base = static_cast<int>(vertices_.size());
     float x0 = local.getMinX(), x1 = local.getMaxX(), y0 = local.getMinY(), y1 = local.getMaxY();
-    vertices_.push_back({toPixels(toWorld.apply({x0, y0})), {u0, vBottom}, color});
-    vertices_.push_back({toPixels(toWorld.apply({x1, y0})), {u1, vBottom}, color});
-    vertices_.push_back({toPixels(toWorld.apply({x1, y1})), {u1, vTop}, color});
+    // Top-left, top-right, bottom-right, bottom-left, split along the top-left/bottom-right
+    // diagonal: SDL's software renderer recognises upright quads laid out this way and draws them
+    // with its fast rectangle blitters instead of its per-pixel triangle filler.
     vertices_.push_back({toPixels(toWorld.apply({x0, y1})), {u0, vTop}, color});
+    vertices_.push_back({toPixels(toWorld.apply({x1, y1})), {u1, vTop}, color});
+    vertices_.push_back({toPixels(toWorld.apply({x1, y0})), {u1, vBottom}, color});
+    vertices_.push_back({toPixels(toWorld.apply({x0, y0})), {u0, vBottom}, color});
     for (int i : {0, 1, 2, 0, 2, 3})
         indices_.push_back(base + i);
 }

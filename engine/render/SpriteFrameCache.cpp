@@ -28,8 +28,9 @@ std::optional<SheetRecord> readSheet(const std::string& plistFile) {
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static SpriteFrameCache cache;
-    return cache;
+    // Never destroyed, like the Director: sprites released by other statics at exit still find it.
+    static auto* cache = new SpriteFrameCache();
+    return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, const std::string& pngFile) {

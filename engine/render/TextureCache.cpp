@@ -25,8 +25,9 @@ struct SurfaceBox {
 }  // namespace
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed, like the Director: sprites released by other statics at exit still find it.
+    static auto* cache = new TextureCache();
+    return *cache;
 }
 
 TextureCache::TextureCache() {

@@ -100,6 +100,31 @@ TEST_F(RendererTest, BatchesFollowRunsOfTextureAndBlend) {
     EXPECT_EQ(renderer->getLastFrameBatches(), 4);
 }
 
+TEST_F(RendererTest, UprightAndTurnedQuadsOfOneBatchKeepTheirOwnColours) {
+    // SDL's software renderer draws upright quads as rectangles with the texture's colour
+    // modulation and turned ones as triangles: neither may leak into the other.
+    auto white = solidTexture(40, 40, {255, 255, 255, 255});
+    auto make = [&](float x, float y, float rotation, stage::Color3B color, std::uint8_t opacity) {
+        auto s = Sprite::createWithTexture(white);
+        s->setPosition(x, y);
+        s->setRotation(rotation);
+        s->setColor(color);
+        s->setOpacity(opacity);
+        scene->addChild(s);
+    };
+    make(100, 100, 0, {255, 0, 0}, 128);
+    make(300, 300, 45, {255, 255, 255}, 255);
+    make(500, 500, 0, {0, 255, 0}, 255);
+    make(700, 300, 30, {0, 0, 255}, 128);
+    drawFrame();
+    EXPECT_EQ(renderer->getLastFrameBatches(), 1);
+    EXPECT_TRUE(near(at(100, 100), {128, 0, 0, 255}));
+    EXPECT_TRUE(near(at(300, 300), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(300, 326), {255, 255, 255, 255}));  // a corner turned up past the upright edge
+    EXPECT_TRUE(near(at(500, 500), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(at(700, 300), {0, 0, 128, 255}));
+}
+
 TEST_F(RendererTest, FlipsMirrorThePicture) {
     // Quadrants of 2 × 2 texels (SDL's software renderer mis-samples 1-texel pictures blown up).
     stage::Image img(4, 4);
