@@ -2,9 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
-#include <regex>
+#include <charconv>
 
 #include "engine/platform/Device.hpp"
+
+namespace {
+
+// "WxH" with each side 16 to 16384 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](std::string_view part, int& out) {
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out >= 16 && out <= 16384;
+    };
+    std::string_view all(text);
+    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+}
+
+}  // namespace
 
 LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     LaunchOptions o;
@@ -40,14 +56,11 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
         return result;
     }
     if (!size.empty()) {
-        std::smatch m;
-        if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+        if (!parseSize(size, o.width, o.height)) {
             result.exitCode = 2;
             result.message = "pelu-clinic: --size takes WIDTHxHEIGHT in pixels, e.g. 1136x640\n";
             return result;
         }
-        o.width = std::stoi(m[1]);
-        o.height = std::stoi(m[2]);
     }
     if (*seedOpt) o.seed = seed;
     if (*secondsOpt) o.seconds = seconds;
