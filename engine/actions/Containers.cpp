@@ -37,11 +37,13 @@ double timeAt(float t, float duration) {
 // --- Sequence ----------------------------------------------------------------------------------
 
 Sequence::Sequence(std::vector<std::shared_ptr<FiniteTimeAction>> actions)
-    : ActionInterval(totalDuration(actions, false)), actions_(std::move(actions)) {
+    : ActionInterval(totalDuration(actions, false)) {
     double at = 0;
-    for (const auto& a : actions_) {
-        starts_.push_back(at);
-        at += a->getDuration();
+    steps_.reserve(actions.size());
+    for (auto& a : actions) {
+        double end = at + a->getDuration();
+        steps_.push_back({std::move(a), at, end});
+        at = end;
     }
 }
 
@@ -52,7 +54,7 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
+    if (currentStarted_ && current_ < steps_.size()) steps_[current_].action->stop();
     currentStarted_ = false;
     ActionInterval::stop();
 }
@@ -64,16 +66,16 @@ void Sequence::update(float t) {
 void Sequence::updateTime(double time) {
     // At its own end every child has ended, whatever the rounding of the summed durations.
     bool atEnd = time >= duration_ - TIME_EPSILON;
-    while (current_ < actions_.size()) {
+    while (current_ < steps_.size()) {
         if (isHalted()) return;
-        FiniteTimeAction& child = *actions_[current_];
+        const Step& step = steps_[current_];
+        FiniteTimeAction& child = *step.action;
         if (!currentStarted_) {
             currentStarted_ = true;
             child.startWithTarget(target_);
         }
-        double local = time - starts_[current_];
-        if (!atEnd && local < child.getDuration() - TIME_EPSILON) {
-            child.updateTime(std::max(local, 0.0));
+        if (!atEnd && time < step.end - TIME_EPSILON) {
+            child.updateTime(std::max(time - step.start, 0.0));
             return;
         }
         // Move on first: a child that throws has still had its turn.
@@ -84,7 +86,7 @@ void Sequence::updateTime(double time) {
 }
 
 bool Sequence::isDone() const {
-    return ActionInterval::isDone() && current_ >= actions_.size();
+    return ActionInterval::isDone() && current_ >= steps_.size();
 }
 
 // --- Spawn -------------------------------------------------------------------------------------

@@ -28,9 +28,12 @@ class Sequence : public ActionInterval {
     bool isDone() const override;
 
   private:
-    std::vector<std::shared_ptr<FiniteTimeAction>> actions_;
-    std::vector<double> starts_;  // seconds from the sequence's start
-    std::size_t current_ = 0;     // the children before it have ended
+    struct Step {
+        std::shared_ptr<FiniteTimeAction> action;
+        double start, end;  // seconds from the sequence's start
+    };
+    std::vector<Step> steps_;
+    std::size_t current_ = 0;  // the children before it have ended
     bool currentStarted_ = false;
 };
 

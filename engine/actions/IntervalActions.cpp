@@ -14,8 +14,8 @@ float lerp(float from, float to, float t) {
 
 // Eased progress may overshoot: keep 8-bit channels in range.
 std::uint8_t lerpByte(std::uint8_t from, std::uint8_t to, float t) {
-    float v = std::round(lerp(from, to, t));
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
+    float v = std::clamp(lerp(from, to, t), 0.0f, 255.0f);
+    return static_cast<std::uint8_t>(v + 0.5f);  // rounded
 }
 
 }  // namespace

@@ -111,6 +111,16 @@ TEST_F(Touches, OnlyVisibleEnabledNodesWithAHandlerAndTheirOwnRectangleCount) {
     touch().touchBegan({310, 250});
     touch().touchBegan({350, 310});
     EXPECT_EQ(log, Log{"turned began"});
+
+    // Scaled to nothing, itself or through its parent: touchable nowhere, the origin included.
+    log.clear();
+    touchNode("flat", {0, 0, 100, 100})->setScale(0);
+    auto flatParent = Node::create();
+    flatParent->setScale(0, 1);
+    scene->addChild(flatParent);
+    touchNode("in flat parent", {0, 0, 100, 100}, true, flatParent.get());
+    touch().touchBegan({1, 1});
+    EXPECT_EQ(log, (Log{"small began", "bottom began"}));
 }
 
 TEST_F(Touches, TheClaimerGetsMovedAndEndedAndEndingOutsideIsCancelled) {
