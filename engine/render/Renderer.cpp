@@ -15,6 +15,8 @@ namespace stage {
 namespace {
 
 Renderer* currentRenderer = nullptr;
+// The renderer whose drawScene the Director calls, so only that one takes the handler back.
+Renderer* drawingRenderer = nullptr;
 
 }  // namespace
 
@@ -24,7 +26,10 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, Image* imageTarget)
 }
 
 Renderer::~Renderer() {
-    if (drawHandlerInstalled_) Director::instance().setDrawHandler(nullptr);
+    if (drawHandlerInstalled_ && drawingRenderer == this) {
+        Director::instance().setDrawHandler(nullptr);
+        drawingRenderer = nullptr;
+    }
     if (currentRenderer == this) currentRenderer = nullptr;
     batchTexture_.reset();
     captureTarget_.reset();
@@ -92,6 +97,7 @@ void Renderer::refreshOutputSize() {
 
 void Renderer::installAsDrawHandler() {
     drawHandlerInstalled_ = true;
+    drawingRenderer = this;
     Director::instance().setDrawHandler([this](Scene& scene) {
         int w = getPixelWidth(), h = getPixelHeight();
         Size frame = Director::instance().getFrameSize();

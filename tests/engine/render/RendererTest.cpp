@@ -224,4 +224,33 @@ TEST_F(RendererTest, DemoSceneDrawsEveryKindOfNode) {
     if (const char* out = std::getenv("PELU_RENDER_DEMO_PNG")) renderer->saveScreenshot(out);
 }
 
+TEST_F(RendererTest, AWindowRendererDrawsAndScreenshotsTheSameScene) {
+    // SDL's dummy video driver gives a window with a software framebuffer.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 480, 320, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto windowed = stage::Renderer::createForWindow(window);
+        windowed->installAsDrawHandler();
+        auto s = add({250, 120, 10, 255}, 0, 0, 0, 100);
+        s->setAnchorPoint({0, 0});
+        frames(1);
+        EXPECT_NEAR(stage::Director::instance().getVisibleSize().width, 960, 0.01f);
+        EXPECT_EQ(windowed->getLastFrameBatches(), 1);
+        test::TempDir dir;
+        ASSERT_TRUE(windowed->saveScreenshot(dir.file("window.png")));
+        SDL_Surface* loaded = IMG_Load(dir.file("window.png").c_str());
+        ASSERT_NE(loaded, nullptr);
+        stage::Image back = stage::Image::fromSurface(loaded);
+        SDL_FreeSurface(loaded);
+        EXPECT_EQ(back.getWidth(), 480);
+        // 100 points are 50 pixels at 320 pixels high.
+        EXPECT_TRUE(near(back.getPixel(48, 319), {250, 120, 10, 255}));
+        EXPECT_TRUE(near(back.getPixel(52, 319), {0, 0, 0, 255}));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    renderer->installAsDrawHandler();
+}
+
 }  // namespace

@@ -103,6 +103,17 @@ TEST_F(SheetTest, FramesOfASheetAreFoundAndDrawn) {
     EXPECT_TRUE(near(at(200, 108), {0, 0, 0, 255}));
     // One texture, one batch for both sprites.
     EXPECT_EQ(renderer->getLastFrameBatches(), 1);
+
+    // Switching frames takes the new frame's size; an unknown name is reported and changes nothing.
+    sb->setSpriteFrame("t_a.png");
+    EXPECT_EQ(sb->getContentSize(), stage::Size(32, 32));
+    testing::internal::CaptureStderr();
+    sb->setSpriteFrame("t_nothing.png");
+    auto unknown = stage::Sprite::createWithSpriteFrameName("t_nothing.png");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sb->getSpriteFrame()->getName(), "t_a.png");
+    EXPECT_TRUE(unknown->isEmpty());
+    EXPECT_NE(err.find("t_nothing.png"), std::string::npos);
 }
 
 TEST_F(SheetTest, TheTextureNameComesFromTheMetadataWhenNotGiven) {
