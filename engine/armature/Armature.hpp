@@ -3,9 +3,10 @@
 // animation controller, and draws the bones' pictures in z order.
 //
 // Coordinates: the node's local space is the figure's armature space (armature units, y up), and
-// its registration point (0, 0) sits at the node's position; the anchor point is left at (0, 0).
-// The content size is the size of the current pose's bounding box (getLocalBounds()), refreshed
-// whenever the pose changes, so scaled content sizes tell the drawn size. The bounding box, the own
+// its registration point (0, 0) sits at the node's position. The content size is the size of the
+// current pose's bounding box (getLocalBounds()), refreshed whenever the pose changes, so scaled
+// content sizes tell the drawn size; leave the anchor point at (0, 0), since any other anchor would
+// shift the figure as its pose changes size. The bounding box, the own
 // and cascade world boxes and hitTest all follow the pose.
 //
 // Building resolves every display at once: sheet frames through the SpriteFrameCache (so a costume
