@@ -129,3 +129,43 @@ def build_module(mod, res_dir, pool):
     for fu in futs:
         fu.result()
     print("  %-10s %d files" % (mod.__name__.split(".")[-1], len(futs)))
+
+
+def wobble(name, dur, f0, f1=None, vib=(0.0, 0.0), trem=(0.0, 0.0), harmonics=((1, 1.0),),
+           attack=0.02, release=0.1, rate=SFX_RATE):
+    """A tone sox's synth cannot make: a glide from f0 to f1 with vibrato (rate Hz, depth in
+    semitones) and tremolo (rate Hz, depth 0-1), written as a WAV to use as a Layer source."""
+    import array
+    import math
+    import wave
+    f1 = f0 if f1 is None else f1
+    n = int(dur * rate)
+    out = array.array("h", [0]) * n
+    ph = 0.0
+    vals = []
+    for i in range(n):
+        t = i / float(rate)
+        u = t / dur
+        f = f0 * (f1 / f0) ** u
+        if vib[1]:
+            f *= 2 ** (vib[1] * math.sin(2 * math.pi * vib[0] * t) / 12.0)
+        ph += 2 * math.pi * f / rate
+        s = 0.0
+        for k, a in harmonics:
+            s += a * math.sin(k * ph)
+        env = min(1.0, t / attack) if attack > 0 else 1.0
+        if t > dur - release:
+            env *= max(0.0, (dur - t) / release)
+        if trem[1]:
+            env *= 1.0 - trem[1] * (0.5 + 0.5 * math.sin(2 * math.pi * trem[0] * t))
+        vals.append(s * env)
+    peak = max(abs(v) for v in vals) or 1.0
+    for i, v in enumerate(vals):
+        out[i] = int(v / peak * 30000)
+    path = raster.cache_path("sfx", "src", name + ".wav")
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(out.tobytes())
+    return path

@@ -186,11 +186,10 @@ def render(score, out_wav):
             raise ValueError("track %d of %s lasts %s beats, not %s" % (ti, out_wav, total,
                                                                          score["beats"]))
         buf = array.array("d", bytes(8 * n))
-        rng = Rng(1000 + ti)
         for rep in range(2):
-            for t, beats, f, vel in notes:
-                add_note(buf, rep * loop + t * spb + tr.get("swing", 0.0) * 0, beats * spb, f, vel,
-                         tr["inst"], rng)
+            for j, (t, beats, f, vel) in enumerate(notes):
+                # each note draws its own noise, the same in both passes, so the loop is periodic
+                add_note(buf, rep * loop + t * spb, beats * spb, f, vel, tr["inst"], Rng(1000 + ti * 7919 + j))
         vol = tr.get("vol", 0.5)
         pan = tr.get("pan", 0.0)
         gl = vol * math.cos((pan + 1) * math.pi / 4)
