@@ -76,12 +76,18 @@ TEST_F(BonesExTouchAreaTest, AreasFollowTheAnimationInTheSameFrame) {
     // The hand ended 60 units further out: on a flipped figure at 0.6 engine scale, 36 points left.
     expectRect(hand->getOwnWorldBox(), stage::Rect(500 - 190 * 0.6f, 100 + 10 * 0.6f, 12, 12));
 
-    // A move of the figure between frames is met by the next press.
-    int taps = 0;
-    countTaps(hand.get(), taps);
-    toy->setPosition(700, 300);
-    tap({700 - 180 * 0.6f, 300 + 20 * 0.6f});
-    EXPECT_EQ(taps, 1);
+    // Changes made between two frames are met by the next press.
+    int wholeTaps = 0, handTaps = 0;
+    countTaps(whole.get(), wholeTaps);
+    countTaps(hand.get(), handTaps);
+    toy->setScale(2);  // unflipped, engine 1.5: the figure now covers (500, 100)–(785, 190)
+    tap({700, 150});
+    EXPECT_EQ(wholeTaps, 1);
+    toy->play("lift");
+    toy->gotoAndPause(0);  // the hand jumps to (665, 175)–(695, 205)
+    tap({680, 190});
+    EXPECT_EQ(handTaps, 1);
+    EXPECT_EQ(wholeTaps, 1);
 }
 
 TEST_F(BonesExTouchAreaTest, AnAreaOverAHiddenBoneStillTakesTouches) {
