@@ -7,7 +7,8 @@ from lib import moves
 from lib.rig import Movement
 from art import bunny as B
 
-NAME = "loading_runner"
+NAME = "loading"
+PREFIX = "loadrun"  # frame names must not look like the scene's own pictures (loading_head.png)
 PLACE = B.Place()
 BOX = (-105, -342, 210, 351)
 BONES = B.bones(PLACE, with_bag=True)
