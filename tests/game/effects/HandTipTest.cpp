@@ -31,6 +31,17 @@ class HandTipTest : public figure_test::FigureFixture {
     }
 };
 
+TEST_F(HandTipTest, TheGamesFingerRigPlaysTheTap) {
+    auto& registry = stage::ArmatureRegistry::instance();
+    registry.clear();
+    ASSERT_TRUE(registry.addArmatureFile(std::string("phone_en_pic/") + HAND_TIP_FILE));
+    auto hint = addHint({{300, 200}});
+    hint->fingerSeqAct();
+    advance(1);
+    EXPECT_TRUE(hint->getAnimation()->isPlaying());
+    EXPECT_GT(hint->getContentSize().width, 0);
+}
+
 TEST_F(HandTipTest, IsBuiltHiddenAndUnplaced) {
     auto hint = addHint({{100, 100}});
     EXPECT_FALSE(hint->isVisible());
