@@ -39,6 +39,13 @@ inline void blendPixel(std::uint8_t* d, int r, int g, int b, int a, BlendMode bl
         d[3] = static_cast<std::uint8_t>(a);
         return;
     }
+    if (da == 255) {
+        int keepA = 255 - a;
+        d[0] = static_cast<std::uint8_t>(mul255(r, a) + mul255(d[0], keepA));
+        d[1] = static_cast<std::uint8_t>(mul255(g, a) + mul255(d[1], keepA));
+        d[2] = static_cast<std::uint8_t>(mul255(b, a) + mul255(d[2], keepA));
+        return;
+    }
     // Straight-alpha "over": weights of source and of what shows through, scaled by 255².
     int keep = da * (255 - a);
     int outA255 = a * 255 + keep;  // outA · 255
@@ -92,29 +99,62 @@ void ImageRenderBackend::fillTriangle(const Image* texels, BlendMode blend, cons
     }
     Vec2 p0 = v0->position, p1 = v1->position, p2 = v2->position;
     int w = image_.getWidth(), h = image_.getHeight();
-    float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
-    float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
-    int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    int x1 = std::min(w - 1, static_cast<int>(std::ceil(maxX)));
+    // Clamped in float first: a far-away vertex must not overflow the int conversion.
+    auto clampTo = [](float v, int hi) { return std::clamp(v, -1.0f, static_cast<float>(hi) + 1); };
+    float minY = clampTo(std::min({p0.y, p1.y, p2.y}), h), maxY = clampTo(std::max({p0.y, p1.y, p2.y}), h);
+    float minX = clampTo(std::min({p0.x, p1.x, p2.x}), w), maxX = clampTo(std::max({p0.x, p1.x, p2.x}), w);
     int y0 = std::max(0, static_cast<int>(std::floor(minY)));
     int y1 = std::min(h - 1, static_cast<int>(std::ceil(maxY)));
-    if (x0 > x1 || y0 > y1) return;
+    int bx0 = std::max(0, static_cast<int>(std::floor(minX)));
+    int bx1 = std::min(w - 1, static_cast<int>(std::ceil(maxX)));
+    if (bx0 > bx1 || y0 > y1) return;
 
-    bool tl0 = isTopLeft(p1, p2), tl1 = isTopLeft(p2, p0), tl2 = isTopLeft(p0, p1);
+    const Vec2 ea[3] = {p1, p2, p0}, eb[3] = {p2, p0, p1};
+    const bool tl[3] = {isTopLeft(p1, p2), isTopLeft(p2, p0), isTopLeft(p0, p1)};
+    auto inside = [&](int x, float py) {
+        float px = static_cast<float>(x) + 0.5f;
+        for (int k = 0; k < 3; ++k) {
+            float e = edge(ea[k], eb[k], px, py);
+            if (e < 0 || (e == 0 && !tl[k])) return false;
+        }
+        return true;
+    };
     bool uniform = v0->color == v1->color && v0->color == v2->color;
     int tw = texels ? texels->getWidth() : 0, th = texels ? texels->getHeight() : 0;
     const std::uint8_t* tdata = texels ? texels->data() : nullptr;
     std::uint8_t* dst = image_.data();
     float inv = 1.0f / area;
+    // Barycentric weights change by a constant step along a row (the triangle is affine).
+    float db0 = -(p2.y - p1.y) * inv, db1 = -(p0.y - p2.y) * inv, db2 = -(p1.y - p0.y) * inv;
 
     for (int y = y0; y <= y1; ++y) {
         float py = static_cast<float>(y) + 0.5f;
-        for (int x = x0; x <= x1; ++x) {
-            float px = static_cast<float>(x) + 0.5f;
-            float e0 = edge(p1, p2, px, py), e1 = edge(p2, p0, px, py), e2 = edge(p0, p1, px, py);
-            if (e0 < 0 || e1 < 0 || e2 < 0) continue;
-            if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
-            float b0 = e0 * inv, b1 = e1 * inv, b2 = e2 * inv;
+        // The span of pixel centres on this row that each edge allows, from e(px) = e(0) + A·px.
+        float lo = static_cast<float>(bx0), hi = static_cast<float>(bx1);
+        bool empty = false;
+        for (int k = 0; k < 3 && !empty; ++k) {
+            float a = -(eb[k].y - ea[k].y);
+            float e0 = edge(ea[k], eb[k], 0, py);
+            if (a > 0)
+                lo = std::max(lo, std::floor(-e0 / a - 0.5f));
+            else if (a < 0)
+                hi = std::min(hi, std::ceil(-e0 / a - 0.5f));
+            else if (e0 < 0)
+                empty = true;
+        }
+        if (empty || lo > hi) continue;
+        int x = static_cast<int>(lo), xEnd = static_cast<int>(hi);
+        // The float span is widened by a pixel each way; the exact test (with the fill rule) trims it.
+        while (x <= xEnd && !inside(x, py))
+            ++x;
+        while (xEnd >= x && !inside(xEnd, py))
+            --xEnd;
+        if (x > xEnd) continue;
+        float px = static_cast<float>(x) + 0.5f;
+        float b0 = edge(p1, p2, px, py) * inv, b1 = edge(p2, p0, px, py) * inv,
+              b2 = edge(p0, p1, px, py) * inv;
+        std::uint8_t* d = dst + (static_cast<std::size_t>(y) * w + x) * 4;
+        for (; x <= xEnd; ++x, d += 4, b0 += db0, b1 += db1, b2 += db2) {
             int cr, cg, cb, ca;
             if (uniform) {
                 cr = v0->color.r, cg = v0->color.g, cb = v0->color.b, ca = v0->color.a;
@@ -123,19 +163,23 @@ void ImageRenderBackend::fillTriangle(const Image* texels, BlendMode blend, cons
                 cg = static_cast<int>(b0 * v0->color.g + b1 * v1->color.g + b2 * v2->color.g + 0.5f);
                 cb = static_cast<int>(b0 * v0->color.b + b1 * v1->color.b + b2 * v2->color.b + 0.5f);
                 ca = static_cast<int>(b0 * v0->color.a + b1 * v1->color.a + b2 * v2->color.a + 0.5f);
+                cr = std::clamp(cr, 0, 255), cg = std::clamp(cg, 0, 255), cb = std::clamp(cb, 0, 255);
+                ca = std::clamp(ca, 0, 255);
             }
             if (tdata) {
                 float u = b0 * v0->texCoord.x + b1 * v1->texCoord.x + b2 * v2->texCoord.x;
                 float v = b0 * v0->texCoord.y + b1 * v1->texCoord.y + b2 * v2->texCoord.y;
-                int tx = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
-                int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(th))), 0, th - 1);
+                auto tx = static_cast<int>(
+                    std::clamp(u * static_cast<float>(tw), 0.0f, static_cast<float>(tw - 1)));
+                auto ty = static_cast<int>(
+                    std::clamp(v * static_cast<float>(th), 0.0f, static_cast<float>(th - 1)));
                 const std::uint8_t* t = tdata + (static_cast<std::size_t>(ty) * tw + tx) * 4;
                 cr = mul255(cr, t[0]);
                 cg = mul255(cg, t[1]);
                 cb = mul255(cb, t[2]);
                 ca = mul255(ca, t[3]);
             }
-            blendPixel(dst + (static_cast<std::size_t>(y) * w + x) * 4, cr, cg, cb, ca, blend);
+            blendPixel(d, cr, cg, cb, ca, blend);
         }
     }
 }

@@ -33,6 +33,7 @@ TextureCache& TextureCache::instance() {
 TextureCache::TextureCache() {
     // IMG_Init is not safe to call from two threads at once: do it here, before any worker runs.
     IMG_Init(IMG_INIT_PNG);
+    MainQueue::instance().addBackgroundWaiter([this] { waitForWorker(); });
 }
 
 TextureCache::~TextureCache() {

@@ -124,4 +124,24 @@ TEST_F(RenderTextureTest, MisuseIsReportedNotCrashing) {
     rt->end();
 }
 
+TEST_F(RenderTextureTest, TrianglesSharingAnEdgeCoverEachPixelOnce) {
+    // A translucent fan of triangles over an opaque picture: a pixel covered twice would be darker.
+    auto rt = RenderTexture::create(64, 64);
+    rt->clear({255, 255, 255, 255});
+    auto shapes = stage::DrawNode::create();
+    shapes->drawPolygon({{3.3f, 2.7f}, {60.2f, 5.1f}, {58.9f, 61.4f}, {30.5f, 63.0f}, {1.7f, 40.2f}},
+                        {0, 0, 0, 128}, 0, {});
+    shapes->drawDot({32, 32}, 10.3f, {0, 0, 0, 0});  // a transparent fan: changes nothing
+    rt->stamp(*shapes);
+    int covered = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            Color4B c = rt->getImage().getPixel(x, y);
+            if (c.r == 255) continue;
+            ++covered;
+            ASSERT_EQ(c.r, 127) << x << "," << y;
+        }
+    EXPECT_GT(covered, 2500);
+}
+
 }  // namespace
