@@ -49,13 +49,40 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4B fill, float 
         for (std::size_t i = 1; i + 1 < points.size(); ++i)
             addTriangle(points[0], points[i], points[i + 1], fill);
     if (borderWidth <= 0 || borderColor.a == 0) return;
-    // The border is a band of borderWidth centred on each edge; corners get a square patch so the
-    // band has no notches.
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        drawLine(points[i], points[(i + 1) % points.size()], borderColor, borderWidth);
-        float h = borderWidth / 2;
-        Vec2 p = points[i];
-        addQuad({p.x - h, p.y - h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}, borderColor);
+    // The border is a band of borderWidth centred on the outline, with mitred corners, built as one
+    // quad per edge that meet without overlapping (a translucent border stays even at corners).
+    std::size_t n = points.size();
+    float twiceArea = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        twiceArea += points[i].cross(points[(i + 1) % n]);
+    float outward =
+        twiceArea >= 0 ? 1.0f : -1.0f;  // counter-clockwise outlines have outward right-hand normals
+    float h = borderWidth / 2;
+    std::vector<Vec2> outer(n), inner(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 prev = points[(i + n - 1) % n], cur = points[i], next = points[(i + 1) % n];
+        auto normal = [&](Vec2 a, Vec2 b) {
+            Vec2 d = b - a;
+            float len = d.length();
+            return len > 0 ? Vec2(d.y, -d.x) * (outward / len) : Vec2();
+        };
+        Vec2 n0 = normal(prev, cur), n1 = normal(cur, next);
+        Vec2 miter = n0 + n1;
+        float len = miter.length();
+        Vec2 offset;
+        if (len < 1e-4f) {
+            offset = n1 * h;  // a fold back: no sensible miter
+        } else {
+            miter = miter / len;
+            float cosHalf = std::max(miter.dot(n1), 0.25f);  // very sharp corners are capped
+            offset = miter * (h / cosHalf);
+        }
+        outer[i] = cur + offset;
+        inner[i] = cur - offset;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t k = (i + 1) % n;
+        addQuad(outer[i], outer[k], inner[k], inner[i], borderColor);
     }
 }
 

@@ -144,4 +144,16 @@ TEST_F(RenderTextureTest, TrianglesSharingAnEdgeCoverEachPixelOnce) {
     EXPECT_GT(covered, 2500);
 }
 
+TEST_F(RenderTextureTest, ATranslucentBorderIsEvenAtItsCorners) {
+    auto rt = RenderTexture::create(40, 40);
+    rt->clear({255, 255, 255, 255});
+    auto shapes = stage::DrawNode::create();
+    shapes->drawRect({10, 10}, {30, 30}, {0, 0, 0, 128}, 4);  // the band covers 8..12 and 28..32
+    rt->stamp(*shapes);
+    for (auto [x, y] : {std::pair{9, 9}, {11, 11}, {20, 9}, {31, 31}, {9, 31}, {31, 20}})
+        EXPECT_TRUE(near(pixelUp(*rt, x, y), {127, 127, 127, 255})) << x << "," << y;
+    for (auto [x, y] : {std::pair{20, 20}, {13, 13}, {7, 7}, {33, 20}})
+        EXPECT_TRUE(near(pixelUp(*rt, x, y), {255, 255, 255, 255})) << x << "," << y;
+}
+
 }  // namespace
