@@ -46,9 +46,9 @@ RotateTo::RotateTo(float duration, float degrees) : ActionInterval(duration), en
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    // The turn left to do, in (-180, 180]; whole turns of the current angle are dropped.
+    // The turn left to do, in [-180, 180]; whole turns of the current angle are dropped. Half a
+    // turn goes the way the plain difference points (180° to 0° turns back anticlockwise).
     diff_ = std::remainder(end_ - target->getRotation(), 360.0f);
-    if (diff_ <= -180) diff_ += 360;  // half a turn goes clockwise
 }
 
 void RotateTo::update(float t) {

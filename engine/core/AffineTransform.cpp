@@ -25,17 +25,4 @@ Rect AffineTransform::applyRect(const Rect& r) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-AffineTransform AffineTransform::inverted() const {
-    float det = a * d - b * c;
-    if (det == 0) return identity();
-    float inv = 1.0f / det;
-    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
-}
-
-AffineTransform concat(const AffineTransform& t1, const AffineTransform& t2) {
-    return {t1.a * t2.a + t1.b * t2.c,           t1.a * t2.b + t1.b * t2.d,
-            t1.c * t2.a + t1.d * t2.c,           t1.c * t2.b + t1.d * t2.d,
-            t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
-}
-
 }  // namespace stage

@@ -20,11 +20,21 @@ struct AffineTransform {
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // The axis-aligned box around the transformed rectangle.
     Rect applyRect(const Rect& r) const;
-    AffineTransform inverted() const;
+    // Identity for a transform that cannot be inverted (a zero scale).
+    AffineTransform inverted() const {
+        float det = a * d - b * c;
+        if (det == 0) return identity();
+        float inv = 1.0f / det;
+        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+    }
     bool operator==(const AffineTransform&) const = default;
 };
 
-// The transform that applies t1 first and then t2.
-AffineTransform concat(const AffineTransform& t1, const AffineTransform& t2);
+// The transform that applies t1 first and then t2. Inline: hit tests and drawing chain many.
+inline AffineTransform concat(const AffineTransform& t1, const AffineTransform& t2) {
+    return {t1.a * t2.a + t1.b * t2.c,           t1.a * t2.b + t1.b * t2.d,
+            t1.c * t2.a + t1.d * t2.c,           t1.c * t2.b + t1.d * t2.d,
+            t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
+}
 
 }  // namespace stage

@@ -168,11 +168,15 @@ AffineTransform Node::getNodeToParentTransform() const {
         x += anchorPts.x;
         y += anchorPts.y;
     }
-    AffineTransform t = AffineTransform::rotation(rotation_);
-    t.a *= scaleX_;
-    t.b *= scaleX_;
-    t.c *= scaleY_;
-    t.d *= scaleY_;
+    // Most nodes are not turned: skip the trigonometry (hit tests walk many of these).
+    AffineTransform t = AffineTransform::scaling(scaleX_, scaleY_);
+    if (rotation_ != 0) {
+        t = AffineTransform::rotation(rotation_);
+        t.a *= scaleX_;
+        t.b *= scaleX_;
+        t.c *= scaleY_;
+        t.d *= scaleY_;
+    }
     t.tx = x - (t.a * anchorPts.x + t.c * anchorPts.y);
     t.ty = y - (t.b * anchorPts.x + t.d * anchorPts.y);
     return t;
@@ -311,7 +315,11 @@ void Node::unscheduleAllCallbacks() {
 }
 
 bool Node::hitTest(Vec2 worldPoint) const {
-    Vec2 local = convertToNodeSpace(worldPoint);
+    AffineTransform toWorld = getNodeToWorldTransform();
+    // Scaled to nothing (on this node or an ancestor): nothing to touch. Without this the
+    // inverse would fall back to the identity and catch touches near the screen's origin.
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+    Vec2 local = toWorld.inverted().apply(worldPoint);
     return Rect(0, 0, size_.width, size_.height).containsPoint(local);
 }
 

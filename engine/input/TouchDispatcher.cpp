@@ -10,20 +10,37 @@
 namespace stage {
 namespace {
 
-// Appends the subtree's touch candidates in reverse drawing order (topmost first).
-void collect(const std::shared_ptr<Node>& node, Vec2 point, std::vector<std::shared_ptr<Node>>& out) {
-    if (!node->isVisible()) return;
-    auto sorted = node->sortedChildren();
-    auto it = sorted.rbegin();
-    for (; it != sorted.rend() && (*it)->getLocalZOrder() >= 0; ++it)
-        collect(*it, point, out);
-    if (node->isTouchEnabled() && node->hasTouchHandler() && node->hitTest(point)) out.push_back(node);
-    for (; it != sorted.rend(); ++it)
-        collect(*it, point, out);
+bool drawsBefore(const Node* l, const Node* r) {
+    if (l->getLocalZOrder() != r->getLocalZOrder()) return l->getLocalZOrder() < r->getLocalZOrder();
+    return l->getOrderOfArrival() < r->getOrderOfArrival();
+}
+
+// Appends the subtree's touch candidates in reverse drawing order (topmost first). No handler runs
+// while this walks, so plain pointers into the tree are safe here.
+void collect(Node& node, Vec2 point, std::vector<std::shared_ptr<Node>>& out) {
+    if (!node.isVisible()) return;
+    const auto& children = node.getChildren();
+    // Plain pointers, sorted only when the list is not in drawing order already (it usually is:
+    // equal z keeps the order of addition).
+    std::vector<Node*> order;
+    order.reserve(children.size());
+    for (const auto& child : children)
+        order.push_back(child.get());
+    if (!std::is_sorted(order.begin(), order.end(), drawsBefore))
+        std::stable_sort(order.begin(), order.end(), drawsBefore);
+    auto it = order.rbegin();
+    for (; it != order.rend() && (*it)->getLocalZOrder() >= 0; ++it)
+        collect(**it, point, out);
+    if (node.isTouchEnabled() && node.hasTouchHandler() && node.hitTest(point))
+        out.push_back(node.getSharedPtr());
+    for (; it != order.rend(); ++it)
+        collect(**it, point, out);
 }
 
 bool ownRectContains(const Node& node, Vec2 world) {
-    Vec2 local = node.convertToNodeSpace(world);
+    AffineTransform toWorld = node.getNodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;  // scaled to nothing
+    Vec2 local = toWorld.inverted().apply(world);
     Size s = node.getContentSize();
     return Rect(0, 0, s.width, s.height).containsPoint(local);
 }
@@ -32,7 +49,7 @@ bool ownRectContains(const Node& node, Vec2 world) {
 
 std::vector<std::shared_ptr<Node>> TouchDispatcher::candidatesAt(Node& root, Vec2 point) {
     std::vector<std::shared_ptr<Node>> out;
-    collect(root.getSharedPtr(), point, out);
+    collect(root, point, out);
     return out;
 }
 

@@ -56,6 +56,24 @@ TEST_F(ActionTiming, DelayedCallFiresOnTheFirstFrameAtOrAfterItsTime) {
     }
 }
 
+TEST_F(ActionTiming, EndsAreReachedWhateverTheRoundingOfTimes) {
+    auto n = addNode();
+    bool fired = false;
+    // Three 0.1 s frames add up to a hair under 0.3 s in single precision.
+    n->runAction(sequence({delayTime(0.3f), callFunc([&] { fired = true; })}));
+    n->runAction(moveTo(0.3f, {100.3f, 0}));
+    for (int i = 0; i < 3; ++i)
+        Director::instance().step(0.1f);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(n->getPositionX(), 100.3f) << "and a plain action ends exactly";
+    // The summed duration of these rounds down to below where the last step ends.
+    bool last = false;
+    n->runAction(sequence({delayTime(30), delayTime(2.1f), callFunc([&] { last = true; })}));
+    advance(32.2);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTiming, ActionRunFromACallbackCountsFromThatMoment) {
     // `early` already has an action, so it comes before `starter` in the manager's order and the
     // new action is first stepped in the next frame; `late` is new and stepped in the same pass.
@@ -208,8 +226,8 @@ TEST_F(ActionTiming, RotateToTurnsTheShorterWayRound) {
         float from, to, halfWay;  // halfWay modulo 360
     };
     const Case cases[] = {
-        {350, 10, 0},  {10, 350, 0}, {0, 180, 90},     {0, 190, 275},
-        {750, 40, 35}, {-90, 90, 0}, {-350, 300, 335},
+        {350, 10, 0},  {10, 350, 0},  {0, 180, 90}, {180, 0, 90},
+        {0, 190, 275}, {750, 40, 35}, {-90, 90, 0}, {-350, 300, 335},
     };
     for (const auto& c : cases) {
         auto n = addNode();

@@ -161,6 +161,14 @@ TEST_F(Touches, TheClaimerGetsMovedAndEndedAndEndingOutsideIsCancelled) {
     EXPECT_EQ(events[1].phase, TouchPhase::Cancelled);
     EXPECT_EQ(events[2].phase, TouchPhase::Began);
     touch().touchEnded({120, 120});
+    // A claimer scaled to nothing has no inside left.
+    events.clear();
+    touch().touchBegan({110, 110});
+    n->setScale(0);
+    touch().touchEnded({10, 10});
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].phase, TouchPhase::Cancelled);
+    n->setScale(1);
     // Nothing claimed: moves and ends go nowhere.
     events.clear();
     touch().touchBegan({10, 10});
