@@ -40,7 +40,7 @@ ArmatureRegistry& ArmatureRegistry::instance() {
 
 ArmatureRegistry::ArmatureRegistry() {
     // The worker posts to the queue: it must outlive us, so make sure it is constructed first.
-    MainQueue::instance();
+    MainQueue::instance().addBackgroundWaiter([this] { waitForBackgroundWork(); });
 }
 
 ArmatureRegistry::~ArmatureRegistry() {

@@ -91,6 +91,7 @@ void Director::applyNextScene() {
 void Director::step(float dt) {
     now_ += dt;
     ++frames_;
+    if (deterministicLoading_) MainQueue::instance().waitForBackgroundWork();
     MainQueue::instance().drain();
     scheduler_.update(dt, now_);
     actions_.update(dt, now_);
@@ -131,8 +132,9 @@ void Director::reset() {
     running.reset();
     actions_.removeAllActions();
     scheduler_.unscheduleEverything();
-    while (MainQueue::instance().pending() > 0)
-        MainQueue::instance().drain();
+    // Completions of loads still under way belong to what was just torn down: drop them unrun.
+    MainQueue::instance().waitForBackgroundWork();
+    MainQueue::instance().discardPending();
     now_ = 0;
     frames_ = 0;
 }

@@ -54,6 +54,10 @@ class Director {
     // One frame of dt seconds.
     void step(float dt);
     double getTotalTime() const { return now_; }
+    // With deterministic loading (headless runs, tests) each frame first waits for background work
+    // (MainQueue::waitForBackgroundWork), so loads complete at the same frame on every machine.
+    void setDeterministicLoading(bool on) { deterministicLoading_ = on; }
+    bool isDeterministicLoading() const { return deterministicLoading_; }
     std::uint64_t getFrameCount() const { return frames_; }
 
     Scheduler& scheduler() { return scheduler_; }
@@ -65,7 +69,8 @@ class Director {
     // The draw phase hands the running scene to this handler (set by the renderer).
     void setDrawHandler(std::function<void(Scene& scene)> handler) { drawHandler_ = std::move(handler); }
 
-    // Ends and releases the running scene and everything scheduled; the clock restarts at 0.
+    // Ends and releases the running scene and everything scheduled, and drops the completions of
+    // background work not yet delivered; the clock restarts at 0.
     void reset();
 
   private:
@@ -82,6 +87,7 @@ class Director {
     std::function<void(Scene&)> drawHandler_;
     double now_ = 0;
     std::uint64_t frames_ = 0;
+    bool deterministicLoading_ = false;
 };
 
 }  // namespace stage

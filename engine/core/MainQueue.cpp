@@ -30,4 +30,25 @@ std::size_t MainQueue::pending() const {
     return tasks_.size();
 }
 
+void MainQueue::addBackgroundWaiter(std::function<void()> waiter) {
+    std::lock_guard lock(mutex_);
+    waiters_.push_back(std::move(waiter));
+}
+
+void MainQueue::discardPending() {
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard lock(mutex_);
+    dropped.swap(tasks_);
+}
+
+void MainQueue::waitForBackgroundWork() {
+    std::vector<std::function<void()>> waiters;
+    {
+        std::lock_guard lock(mutex_);
+        waiters = waiters_;
+    }
+    for (auto& wait : waiters)
+        wait();
+}
+
 }  // namespace stage

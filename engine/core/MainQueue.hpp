@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace stage {
 
@@ -28,9 +29,18 @@ class MainQueue {
     // Number of tasks waiting (for tests and diagnostics).
     std::size_t pending() const;
 
+    // Background workers register a function that blocks until their queued work has been posted
+    // here. waitForBackgroundWork() runs them all: with it before each drain (Director's
+    // deterministic loading), every load finishes by the next frame, whatever the machine's speed.
+    void addBackgroundWaiter(std::function<void()> waiter);
+    // Drops the tasks waiting, unrun (a reset: their owners may be gone).
+    void discardPending();
+    void waitForBackgroundWork();
+
   private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
+    std::vector<std::function<void()>> waiters_;
 };
 
 }  // namespace stage

@@ -97,6 +97,8 @@ int runGame(const LaunchOptions& o) {
     auto& director = stage::Director::instance();
     // The fitting step: the design area is 640 points high and W follows the screen.
     director.setFrameSize(o.width, o.height);
+    // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
+    director.setDeterministicLoading(o.headless);
     CONFIG_SCREEN_WIDTH = director.getVisibleSize().width;
     renderer->installAsDrawHandler();
 

@@ -56,7 +56,9 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
         files.insert(files.end(), recordFiles.begin(), recordFiles.end());
         sheets.insert(sheets.end(), recordSheets.begin(), recordSheets.end());
     }
-    resMgr_.addSceneRes(files, sheets, [this, entered] { buildScenes(entered); });
+    resMgr_.addSceneRes(files, sheets, [this, alive = std::weak_ptr<bool>(alive_), entered] {
+        if (alive.lock()) buildScenes(entered);
+    });
 }
 
 void SceneMgr::buildScenes(const SceneList& list) {

@@ -41,4 +41,6 @@ class SceneMgr : public AppBase {
     void releasePass();
 
     ResMgr& resMgr_;
+    // Load completions check it, so one arriving after the manager is gone does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

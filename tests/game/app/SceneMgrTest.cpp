@@ -30,7 +30,8 @@ class SceneMgrTest : public test::GameFixture {
         for (auto name : {"A", "B", "C"})
             SceneClasses::add(name, plainClass(name));
         SceneClasses::add("Pelu", plainClass("Pelu", {"pelu.json"}));
-        frames(1);  // the title is on
+        // The title's files load first; then it comes on.
+        ASSERT_TRUE(advanceUntil([&] { return target() && target()->getName() == "StartScene"; }, 2.0));
     }
     void TearDown() override {
         for (auto name : {"A", "B", "C", "Pelu"})

@@ -17,7 +17,7 @@ TEST_F(StartUp, SendsTheThreeHostCommandsBeforeAnySceneAndEntersTheTitleDirectly
     using Call = stage::RecordingHostBridge::Call;
     EXPECT_EQ(host->calls(),
               (std::vector<Call>{{"initbdkey1", "0a0b0c0d"}, {"initbdkey2", "01020304"}, {"initload", ""}}));
-    frames(1);
+    ASSERT_TRUE(advanceUntil([] { return stage::Director::instance().getRunningScene() != nullptr; }, 2.0));
     auto* scene = stage::Director::instance().getRunningScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getName(), "StartScene");

@@ -17,6 +17,7 @@ void GameFixture::SetUp() {
     auto& director = stage::Director::instance();
     director.reset();
     director.setFrameSize(1136, 640);
+    director.setDeterministicLoading(true);
     CONFIG_SCREEN_WIDTH = director.getVisibleSize().width;
     stage::Device::resetOverrides();
     stage::Device::setPlatformOverride("linux");
@@ -34,8 +35,10 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
-    app.reset();
+    // The scenes and pending loads go before the managers they call back into.
     stage::Director::instance().reset();
+    app.reset();
+    stage::Director::instance().setDeterministicLoading(false);
     renderer.reset();
     stage::ArmatureRegistry::instance().clear();
     stage::SpriteFrameCache::instance().removeSpriteFrames();
