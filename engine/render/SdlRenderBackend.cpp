@@ -1,5 +1,8 @@
 #include "engine/render/SdlRenderBackend.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Director.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
@@ -26,6 +29,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
 
 SdlRenderBackend::~SdlRenderBackend() {
     Texture::dropGpuCopies(renderer_);
+    if (white_) SDL_DestroyTexture(white_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -52,22 +56,42 @@ void SdlRenderBackend::clear(Color4B color) {
     SDL_RenderClear(renderer_);
 }
 
+SDL_Texture* SdlRenderBackend::whiteFor(int width, int height) {
+    if (white_ && whiteW_ == width && whiteH_ == height) return white_;
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    whiteW_ = width;
+    whiteH_ = height;
+    if (!white_) return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0xffffffffu);
+    SDL_UpdateTexture(white_, nullptr, pixels.data(), width * 4);
+    return white_;
+}
+
 void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Vertex* vertices,
                                     std::size_t vertexCount, const int* indices, std::size_t indexCount) {
     SDL_Texture* sdlTexture = nullptr;
+    bool solidFromWhite = false;
     if (texture) {
         sdlTexture = texture->getSdlTexture(renderer_);
         if (!sdlTexture) return;
-        SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
+    } else if (blend != BlendMode::NORMAL) {
+        sdlTexture = whiteFor(std::max(pixelWidth(), 1), std::max(pixelHeight(), 1));
+        solidFromWhite = sdlTexture != nullptr;
     }
+    if (sdlTexture)
+        SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
     sdlVertices_.resize(vertexCount);
+    float invW = 1.0f / static_cast<float>(std::max(whiteW_, 1)),
+          invH = 1.0f / static_cast<float>(std::max(whiteH_, 1));
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        sdlVertices_[i] = {{v.position.x, v.position.y},
-                           {v.color.r, v.color.g, v.color.b, v.color.a},
-                           {v.texCoord.x, v.texCoord.y}};
+        SDL_FPoint uv{v.texCoord.x, v.texCoord.y};
+        if (solidFromWhite)
+            uv = {std::clamp(v.position.x * invW, 0.0f, 1.0f), std::clamp(v.position.y * invH, 0.0f, 1.0f)};
+        sdlVertices_[i] = {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, uv};
     }
     SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(vertexCount), indices,
                        static_cast<int>(indexCount));

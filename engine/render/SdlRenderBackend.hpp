@@ -29,8 +29,15 @@ class SdlRenderBackend : public RenderBackend {
     bool isWindow() const { return window_ != nullptr; }
 
   private:
+    // SDL's software renderer fills untextured upright quads with plain alpha blending whatever
+    // blend is asked for; other blends of untextured geometry are drawn from this white picture of
+    // the output's size instead (texture coordinates = pixel positions, so any quad maps exactly).
+    SDL_Texture* whiteFor(int width, int height);
+
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
+    SDL_Texture* white_ = nullptr;
+    int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;
 };

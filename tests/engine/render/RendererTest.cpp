@@ -53,6 +53,15 @@ TEST_F(RendererTest, OrderBlendingTintAndOpacityGiveTheExpectedColours) {
     parent->addChild(child);
     // Replace writes the source as it is, alpha included.
     add({0, 0, 0, 0}, 500, 450)->setBlendMode(BlendMode::REPLACE);
+    // Plain colour fills keep their blend too.
+    auto addLayer = [&](Color4B c, float x, float y, BlendMode blend) {
+        auto layer = stage::LayerColor::create(c, 40, 40);
+        layer->setPosition(x, y);
+        layer->setBlendMode(blend);
+        scene->addChild(layer);
+    };
+    addLayer({0, 0, 100, 128}, 730, 380, BlendMode::ADDITIVE);  // over the dark red sprite
+    addLayer({0, 200, 0, 0}, 300, 500, BlendMode::REPLACE);
     drawFrame();
 
     struct Case {
@@ -73,6 +82,8 @@ TEST_F(RendererTest, OrderBlendingTintAndOpacityGiveTheExpectedColours) {
         {"tinted white", 1000, 150, {255, 128, 0, 255}},
         {"cascaded opacity", 1000, 400, {137, 10, 10, 255}},
         {"replace with transparent", 500, 450, {0, 0, 0, 0}},
+        {"additive fill over dark red", 740, 390, {100, 0, 50, 255}},
+        {"replace fill", 310, 510, {0, 200, 0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(near(at(c.x, c.y), c.want)) << c.what;
