@@ -32,8 +32,11 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool
         element->paused = paused;
         index_[target] = element;
     }
-    action->startWithTarget(target);
-    element->actions.push_back({std::move(action), Director::instance().getTotalTime(), false, false});
+    // An action run again from inside its own step (its callback) must not be reset under the
+    // step still running it: it restarts when that step is over.
+    bool later = action.get() == stepping_;
+    if (!later) action->startWithTarget(target);
+    element->actions.push_back({std::move(action), Director::instance().getTotalTime(), false, false, later});
     ++element->live;
 }
 
@@ -157,6 +160,10 @@ void ActionManager::update(float dt, double now) {
             bool first = !entry.started;
             float since = first ? static_cast<float>(now - entry.addedAt) : 0.0f;
             entry.started = true;
+            if (entry.startLater) {
+                entry.startLater = false;
+                action->startWithTarget(e->target);
+            }
             auto stepIt = [&] {
                 if (!first) {
                     action->step(dt);
@@ -165,7 +172,9 @@ void ActionManager::update(float dt, double now) {
                 action->step(0);
                 if (since > 0 && !action->isDone()) action->step(since);
             };
+            stepping_ = action;
             runGuarded([&stepIt] { stepIt(); });
+            stepping_ = nullptr;
             if (e->removed || e->actions[ai].removed) continue;
             if (action->isDone()) {
                 action->stop();

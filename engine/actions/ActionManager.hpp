@@ -46,6 +46,7 @@ class ActionManager {
         double addedAt = 0;
         bool started = false;  // has had its first step
         bool removed = false;
+        bool startLater = false;  // run again from inside its own step: restarts after that step
     };
     struct Element {
         Node* target = nullptr;
@@ -65,6 +66,7 @@ class ActionManager {
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<const Node*, Element*> index_;
     bool updating_ = false;
+    Action* stepping_ = nullptr;  // the action whose step runs now
     bool dirty_ = false;
     double now_ = 0;
 };

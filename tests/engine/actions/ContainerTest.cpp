@@ -278,6 +278,26 @@ TEST_F(Containers, ACallbackThatThrowsIsReportedOnceAndEverythingElseGoesOn) {
     EXPECT_EQ(Director::instance().actionManager().getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(Containers, ASequenceRunAgainFromItsOwnCallbackStartsOver) {
+    auto n = addNode();
+    int calls = 0;
+    auto again = std::make_shared<std::weak_ptr<Sequence>>();
+    auto seq = sequence({delayTime(0.5f), callFunc([&, again] {
+                             if (++calls < 3) n->runAction(again->lock());
+                         }),
+                         moveBy(0.5f, {10, 0})});
+    *again = seq;
+    n->runAction(seq);
+    advance(0.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(n->getPositionX(), 0) << "the rest of the first run is gone";
+    advance(1);
+    EXPECT_EQ(calls, 3);
+    advance(0.5);
+    EXPECT_EQ(n->getPositionX(), 10);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Containers, RunningAnActionAgainRestartsIt) {
     auto a = addNode(), b = addNode();
     auto move = moveBy(1, {10, 0});
