@@ -12,23 +12,25 @@
 #include "engine/render/RenderLog.hpp"
 
 namespace stage {
-namespace {
-
-struct SurfaceBox {
-    explicit SurfaceBox(SDL_Surface* s) : surface(s) {}
-    ~SurfaceBox() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-};
-
-}  // namespace
 
 TextureCache& TextureCache::instance() {
     // Never destroyed, like the Director: sprites released by other statics at exit still find it.
     static auto* cache = new TextureCache();
     return *cache;
 }
+
+struct TextureCache::Delivery {
+    Delivery(std::string file, SDL_Surface* s, bool fromCache)
+        : fileName(std::move(file)), surface(s), cached(fromCache) {}
+    ~Delivery() {
+        if (surface) SDL_FreeSurface(surface);
+        if (!delivered) TextureCache::instance().abandon(fileName, cached);
+    }
+    std::string fileName;
+    SDL_Surface* surface;
+    bool cached;
+    bool delivered = false;
+};
 
 TextureCache::TextureCache() {
     // IMG_Init is not safe to call from two threads at once: do it here, before any worker runs.
@@ -62,11 +64,13 @@ Texture::Ptr TextureCache::addImage(const std::string& fileName) {
 void TextureCache::addImageAsync(const std::string& fileName, Callback done) {
     ++pendingAsync_;
     if (auto it = textures_.find(fileName); it != textures_.end()) {
-        Texture::Ptr texture = it->second;
-        MainQueue::instance().post([this, texture, done = std::move(done)] {
-            --pendingAsync_;
-            if (done) done(texture);
-        });
+        auto delivery = std::make_shared<Delivery>(fileName, nullptr, true);
+        MainQueue::instance().post(
+            [this, delivery = std::move(delivery), texture = it->second, done = std::move(done)] {
+                delivery->delivered = true;
+                --pendingAsync_;
+                if (done) done(texture);
+            });
         return;
     }
     auto& callbacks = waiting_[fileName];
@@ -93,21 +97,22 @@ void TextureCache::workerLoop() {
             jobs_.pop_front();
             busy_ = true;
         }
-        std::string reason;
+        std::string reason = "file not found";
         SDL_Surface* s = job.fullPath.empty() ? nullptr : loadPictureFile(job.fullPath, reason);
-        if (job.fullPath.empty()) reason = "file not found";
-        // The surface travels with the task; a task dropped unrun frees it with the box.
-        auto box = std::make_shared<SurfaceBox>(s);
-        MainQueue::instance().post([this, name = job.fileName, box, reason] {
-            if (!box->surface) renderError("cannot load picture \"" + name + "\": " + reason);
-            finishAsync(name, std::exchange(box->surface, nullptr), reason);
+        // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
+        auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
+        MainQueue::instance().post([this, delivery = std::move(delivery), reason] {
+            delivery->delivered = true;
+            if (!delivery->surface)
+                renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
+            finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr));
         });
     }
     // SDL keeps a per-thread error buffer; free it before the thread goes.
     SDL_TLSCleanup();
 }
 
-void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface, const std::string&) {
+void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface) {
     Texture::Ptr texture;
     if (auto it = textures_.find(fileName); it != textures_.end()) {
         // Loaded synchronously meanwhile: keep the one already handed out.
@@ -123,6 +128,15 @@ void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface
         --pendingAsync_;
         if (done) runGuarded([&] { done(texture); });
     }
+}
+
+void TextureCache::abandon(const std::string& fileName, bool cached) {
+    if (cached) {
+        --pendingAsync_;
+        return;
+    }
+    auto node = waiting_.extract(fileName);
+    if (!node.empty()) pendingAsync_ -= node.mapped().size();
 }
 
 void TextureCache::waitForWorker() {

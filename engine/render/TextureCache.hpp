@@ -4,7 +4,9 @@
 // loads decode on the calling (UI) thread. Background loads decode the PNG into an SDL surface on
 // one worker thread and deliver the texture on the UI thread through MainQueue, so the completion
 // runs at the start of a Director frame; every request gets exactly one completion, with null when
-// the file is missing or damaged. A missing or damaged file prints one console error naming it.
+// the file is missing or damaged, unless a Director reset drops it first (its owner is gone). A
+// missing or damaged file prints one console error naming it. The worker is registered with
+// MainQueue::addBackgroundWaiter, so deterministic loading finishes a load by the next frame.
 //
 // Ownership: the cache holds one reference per texture; sprites and frames hold more. Textures that
 // only the cache still holds are dropped by removeUnusedTextures().
@@ -63,8 +65,13 @@ class TextureCache {
         std::string fileName;
         std::string fullPath;
     };
+    // One completion travelling through MainQueue; dropped unrun (a Director reset), it forgets
+    // its request so a later one for the same file starts afresh.
+    struct Delivery;
+    friend struct Delivery;
     void workerLoop();
-    void finishAsync(const std::string& fileName, SDL_Surface* surface, const std::string& fullPath);
+    void finishAsync(const std::string& fileName, SDL_Surface* surface);
+    void abandon(const std::string& fileName, bool cached);
 
     std::unordered_map<std::string, Texture::Ptr> textures_;
     // Requests waiting for the same file: one decode, every callback completes.

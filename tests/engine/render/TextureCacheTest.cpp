@@ -142,4 +142,22 @@ TEST_F(TextureCacheTest, BackgroundLoadsCompleteOnceEachOnTheUiThreadAtTheNextFr
     EXPECT_EQ(done.size(), 4u);  // never twice
 }
 
+TEST_F(TextureCacheTest, AResetDropsLoadsUnderWayAndTheFileCanBeAskedForAgain) {
+    auto& cache = TextureCache::instance();
+    int dropped = 0, later = 0;
+    cache.addImageAsync("one.png", [&](Texture::Ptr) { ++dropped; });
+    cache.addImageAsync("three.png", [&](Texture::Ptr) { ++dropped; });
+    cache.addImage("two.png");
+    cache.addImageAsync("two.png", [&](Texture::Ptr) { ++dropped; });
+    stage::Director::instance().reset();  // its owners are gone: nothing may run
+    EXPECT_EQ(cache.getPendingAsyncCount(), 0u);
+    cache.addImageAsync("one.png", [&](Texture::Ptr t) { later += t != nullptr; });
+    stage::Director::instance().setDeterministicLoading(true);
+    stage::Director::instance().step(FRAME);  // deterministic: decoded and delivered in this frame
+    stage::Director::instance().setDeterministicLoading(false);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(cache.getPendingAsyncCount(), 0u);
+}
+
 }  // namespace
