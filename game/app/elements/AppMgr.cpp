@@ -3,6 +3,7 @@
 #include "app/common/Debug.hpp"
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
+#include "app/effects/AchievementPopup.hpp"
 #include "app/elements/AchievementMgr.hpp"
 #include "app/elements/GameDatMgr.hpp"
 #include "app/elements/GameStateMgr.hpp"
@@ -26,6 +27,7 @@ AppMgr::AppMgr(stage::KeyValueStore& store) {
     gameStateMgr = std::make_unique<GameStateMgr>(store, deployment().GAME_STATE_KEY);
     goldMgr = std::make_unique<GoldMgr>(*gameStateMgr);
     achievementMgr = std::make_unique<AchievementMgr>(*gameStateMgr);
+    achievementMgr->setPopupPresenter(&achievement::showPopup);
     gameDatMgr = std::make_unique<GameDatMgr>(*gameStateMgr);
     app::setAppMgr(this);
     gameStateMgr->setDebugLog([](const std::string& line) { orv::cclog("%s", line.c_str()); });

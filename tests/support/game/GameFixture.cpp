@@ -30,8 +30,9 @@ void GameFixture::SetUp() {
     stage::KeyValueStore::setShared(stage::KeyValueStore::inMemory());
     store = &stage::KeyValueStore::shared();
     setDeployment(Deployment::parse("GAME_STATE_KEY=testtesttesttest\nBD_KEY1=0a0b0c0d\nBD_KEY2=01020304\n"));
+    // Frames are not drawn unless a test asks (drawFrames()): software drawing of full-screen art
+    // costs more than everything else in a frame.
     renderer = stage::Renderer::createHeadless(1136, 640);
-    renderer->installAsDrawHandler();
 }
 
 void GameFixture::TearDown() {
@@ -51,6 +52,15 @@ void GameFixture::TearDown() {
 void GameFixture::startGame(std::uint64_t seed) {
     app = std::make_unique<MyApp>(*store, seed);
     app->run();
+}
+
+void GameFixture::drawFrames() {
+    renderer->installAsDrawHandler();
+}
+
+bool GameFixture::screenshot(const std::string& path) {
+    if (auto* scene = stage::Director::instance().getRunningScene()) renderer->drawScene(*scene);
+    return renderer->saveScreenshot(path);
 }
 
 void GameFixture::frames(int n) {

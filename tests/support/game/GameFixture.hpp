@@ -44,6 +44,10 @@ class GameFixture : public ::testing::Test {
     double now() const { return stage::Director::instance().getTotalTime(); }
     std::vector<std::string> hostCommands() const { return host->commands(); }
     void tap(stage::Vec2 point);
+    // Draws every following frame (pixel checks).
+    void drawFrames();
+    // Draws the running scene now and saves it as a PNG.
+    bool screenshot(const std::string& path);
 
     stage::RecordingAudioBackend* audio = nullptr;
     stage::RecordingHostBridge* host = nullptr;
