@@ -77,12 +77,12 @@ def happy():
     """Jumps for joy: crouch, leap with arms up, land with a squash, twice per loop."""
     mv = Movement("happy", 36, loop=True, durationTo=4)
     seq = [(0, dict(y=0, sy=1.0, sx=1.0), "quadIn"), (4, dict(y=-6, sy=0.9, sx=1.08), "quadOut"),
-           (12, dict(y=46, sy=1.06, sx=0.96), "quadIn"), (20, dict(y=0, sy=0.9, sx=1.08), "quadOut"),
+           (12, dict(y=38, sy=1.06, sx=0.96), "quadIn"), (20, dict(y=0, sy=0.9, sx=1.08), "quadOut"),
            (26, dict(y=0, sy=1.02, sx=0.99), "sineInOut"), (36, dict(y=0, sy=1.0, sx=1.0), "linear")]
     for fr, v, e in seq:
         mv.key("body", fr, e, **v)
     for leg, s in (("legL", 1), ("legR", -1)):
-        mv.keys(leg, [(0, dict()), (4, dict(y=-2)), (12, dict(y=46, rot=12 * s)), (20, dict()),
+        mv.keys(leg, [(0, dict()), (4, dict(y=-2)), (12, dict(y=38, rot=12 * s)), (20, dict()),
                       (36, dict())], ease="sineInOut")
     mv.keys("armL", [(0, dict(rot=10)), (4, dict(rot=20)), (12, dict(rot=150)), (20, dict(rot=120)),
                      (28, dict(rot=140)), (36, dict(rot=10))])

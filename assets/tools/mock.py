@@ -63,6 +63,10 @@ class Mock:
         W = int(self.W * 4 / 3)
         cmd = ["convert", "-size", "%dx%d" % (W, 853), "xc:#000000"]
         for z, n, png, X, Y in sorted(self.items):
+            if png == "xc_dark":  # the celebration backdrop: black at opacity 210
+                cmd += ["(", "-size", "%dx853" % W, "xc:black", "-alpha", "set", "-channel", "A", "-evaluate",
+                        "set", "82%", "+channel", ")", "-geometry", "+0+0", "-composite"]
+                continue
             cmd += [png, "-geometry", "%+d%+d" % (X, Y), "-composite"]
         if half:
             cmd += ["-resize", "50%"]
