@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderBackend.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Director.hpp"
@@ -25,7 +26,10 @@ SDL_BlendMode toSdl(BlendMode blend) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-    : renderer_(renderer), surface_(surface), window_(window) {}
+    : renderer_(renderer), surface_(surface), window_(window) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     Texture::dropGpuCopies(renderer_);
@@ -93,8 +97,87 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
             uv = {std::clamp(v.position.x * invW, 0.0f, 1.0f), std::clamp(v.position.y * invH, 0.0f, 1.0f)};
         sdlVertices_[i] = {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, uv};
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(vertexCount), indices,
-                       static_cast<int>(indexCount));
+    if (!software_ || !sdlTexture || solidFromWhite) {
+        SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(vertexCount), indices,
+                           static_cast<int>(indexCount));
+        return;
+    }
+    // Software: turned rectangles as copies, the rest as geometry, in submission order.
+    pendingIndices_.clear();
+    auto flushPending = [&] {
+        if (pendingIndices_.empty()) return;
+        SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(vertexCount),
+                           pendingIndices_.data(), static_cast<int>(pendingIndices_.size()));
+        pendingIndices_.clear();
+    };
+    for (std::size_t i = 0; i + 2 < indexCount;) {
+        int b = indices[i];
+        bool quadLayout = i + 5 < indexCount && b >= 0 && static_cast<std::size_t>(b) + 3 < vertexCount &&
+                          indices[i + 1] == b + 1 && indices[i + 2] == b + 2 && indices[i + 3] == b &&
+                          indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
+        if (quadLayout) {
+            const SDL_Vertex* q = &sdlVertices_[static_cast<std::size_t>(b)];
+            bool upright = q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x;
+            if (!upright) {
+                // Copies go after what was gathered before them.
+                flushPending();
+                if (copyTurnedQuad(sdlTexture, q)) {
+                    i += 6;
+                    continue;
+                }
+            }
+            pendingIndices_.insert(pendingIndices_.end(), indices + i, indices + i + 6);
+            i += 6;
+            continue;
+        }
+        pendingIndices_.insert(pendingIndices_.end(), indices + i, indices + i + 3);
+        i += 3;
+    }
+    flushPending();
+}
+
+bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
+        return false;
+    // Edges in pixels: e along the picture's rows (left to right), f down its columns.
+    float ex = q[1].position.x - q[0].position.x, ey = q[1].position.y - q[0].position.y;
+    float fx = q[3].position.x - q[0].position.x, fy = q[3].position.y - q[0].position.y;
+    float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
+    if (w < 1 || h < 1) return false;
+    // A rectangle: right angles, and the fourth corner where the other three say.
+    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
+    float cx = q[0].position.x + ex + fx - q[2].position.x, cy = q[0].position.y + ey + fy - q[2].position.y;
+    if (std::fabs(cx) > 0.01f || std::fabs(cy) > 0.01f) return false;
+    // Turning e a quarter clockwise (y down) gives f's direction unless the picture is mirrored.
+    bool mirrored = (-ey * fx + ex * fy) < 0;
+
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    float u0 = q[0].tex_coord.x * static_cast<float>(tw), u1 = q[1].tex_coord.x * static_cast<float>(tw);
+    float v0 = q[0].tex_coord.y * static_cast<float>(th), v3 = q[3].tex_coord.y * static_cast<float>(th);
+    // The quad must show whole texels, the same along each edge.
+    if (q[3].tex_coord.x != q[0].tex_coord.x || q[1].tex_coord.y != q[0].tex_coord.y) return false;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v3) || u0 == u1 || v0 == v3) return false;
+    SDL_Rect src{
+        static_cast<int>(std::round(std::min(u0, u1))), static_cast<int>(std::round(std::min(v0, v3))),
+        static_cast<int>(std::round(std::fabs(u1 - u0))), static_cast<int>(std::round(std::fabs(v3 - v0)))};
+    int flip = SDL_FLIP_NONE;
+    if (u0 > u1) flip |= SDL_FLIP_HORIZONTAL;
+    if ((v0 > v3) != mirrored) flip |= SDL_FLIP_VERTICAL;
+    float midX = (q[0].position.x + q[2].position.x) / 2, midY = (q[0].position.y + q[2].position.y) / 2;
+    SDL_FRect dst{midX - w / 2, midY - h / 2, w, h};
+    double angle = std::atan2(ey, ex) * 180.0 / M_PI;
+    SDL_SetTextureColorMod(texture, q[0].color.r, q[0].color.g, q[0].color.b);
+    SDL_SetTextureAlphaMod(texture, q[0].color.a);
+    bool ok = SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                                static_cast<SDL_RendererFlip>(flip)) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return ok;
 }
 
 void SdlRenderBackend::present() {

@@ -33,13 +33,21 @@ class SdlRenderBackend : public RenderBackend {
     // blend is asked for; other blends of untextured geometry are drawn from this white picture of
     // the output's size instead (texture coordinates = pixel positions, so any quad maps exactly).
     SDL_Texture* whiteFor(int width, int height);
+    // SDL's software renderer fills turned triangles pixel by pixel through a generic, slow path,
+    // while it copies turned rectangles (SDL_RenderCopyEx) several times faster. A quad laid out
+    // by the Renderer (top-left, top-right, bottom-right, bottom-left) that is a turned, possibly
+    // mirrored rectangle of whole texels with one colour is drawn that way; false leaves it to
+    // SDL_RenderGeometry.
+    bool copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
 
+    bool software_ = false;
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     SDL_Texture* white_ = nullptr;
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;
+    std::vector<int> pendingIndices_;
 };
 
 }  // namespace stage

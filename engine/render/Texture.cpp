@@ -20,6 +20,14 @@ std::unordered_set<Texture*>& registry() {
     return *textures;
 }
 
+// Smooth sampling on a GPU; nearest texels in SDL's software renderer, whose smooth scaling and
+// turning are several times slower (headless runs draw thousands of frames).
+SDL_ScaleMode scaleModeFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 }  // namespace
 
 Texture::Texture() {
@@ -136,7 +144,7 @@ bool Texture::upload(SDL_Renderer* renderer) {
                 return false;
             }
             SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+            SDL_SetTextureScaleMode(gpu_, scaleModeFor(renderer));
             gpuOwner_ = renderer;
         }
         SDL_UpdateTexture(gpu_, nullptr, cpu_->data(), width_ * 4);
@@ -163,7 +171,7 @@ bool Texture::upload(SDL_Renderer* renderer) {
         return false;
     }
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(gpu_, scaleModeFor(renderer));
     gpuOwner_ = renderer;
     gpuStale_ = false;
     if (pending_) {

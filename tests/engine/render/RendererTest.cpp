@@ -6,6 +6,7 @@
 #include "engine/core/Director.hpp"
 #include "engine/render/DemoScene.hpp"
 #include "engine/render/LayerColor.hpp"
+#include "engine/render/RenderTexture.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace {
@@ -134,6 +135,56 @@ TEST_F(RendererTest, UprightAndTurnedQuadsOfOneBatchKeepTheirOwnColours) {
     EXPECT_TRUE(near(at(300, 326), {255, 255, 255, 255}));  // a corner turned up past the upright edge
     EXPECT_TRUE(near(at(500, 500), {0, 255, 0, 255}));
     EXPECT_TRUE(near(at(700, 300), {0, 0, 128, 255}));
+}
+
+TEST_F(RendererTest, TurnedAndMirroredSpritesMatchTheCpuCanvas) {
+    // The screen (SDL) and a render texture (our own rasteriser) must agree on where each part of a
+    // turned, flipped or mirrored picture lands.
+    stage::Image img(40, 40);
+    const Color4B quadrant[2][2] = {{{255, 0, 0, 255}, {0, 0, 255, 255}},
+                                    {{0, 255, 0, 255}, {255, 255, 0, 255}}};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            img.setPixel(x, y, quadrant[y / 20][x / 20]);
+    auto texture = stage::Texture::createWithImage(img);
+    struct Case {
+        float rotation, scaleX, scaleY;
+        bool flipX, flipY;
+    };
+    const Case cases[] = {{90, 1, 1, false, false},  {30, 1, 1, false, false},
+                          {200, 1, 1, true, false},  {45, -1, 1, false, false},
+                          {120, 1, -1, false, true}, {300, 1.5f, 1.5f, true, true}};
+    auto canvas = stage::RenderTexture::create(200, 200);
+    for (const auto& c : cases) {
+        scene->removeAllChildren();
+        auto s = Sprite::createWithTexture(texture);
+        s->setPosition(100, 100);
+        s->setRotation(c.rotation);
+        s->setScale(c.scaleX, c.scaleY);
+        s->setFlippedX(c.flipX);
+        s->setFlippedY(c.flipY);
+        scene->addChild(s);
+        drawFrame();
+        canvas->clear();
+        canvas->stamp(*s);
+        auto toWorld = s->getNodeToParentTransform();
+        for (stage::Vec2 local :
+             {stage::Vec2(10, 30), stage::Vec2(30, 30), stage::Vec2(10, 10), stage::Vec2(30, 10)}) {
+            stage::Vec2 p = toWorld.apply(local);
+            Color4B cpu = canvas->getImage().getPixel(static_cast<int>(p.x), 199 - static_cast<int>(p.y));
+            EXPECT_TRUE(near(at(p.x, p.y), cpu))
+                << "rotation " << c.rotation << " at " << local.x << "," << local.y;
+        }
+    }
+    // Turned a quarter clockwise, the top-left (red) quarter is at the top right.
+    scene->removeAllChildren();
+    auto s = Sprite::createWithTexture(texture);
+    s->setPosition(100, 100);
+    s->setRotation(90);
+    scene->addChild(s);
+    drawFrame();
+    EXPECT_TRUE(near(at(110, 110), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(90, 110), {0, 255, 0, 255}));
 }
 
 TEST_F(RendererTest, FlipsMirrorThePicture) {
