@@ -117,8 +117,10 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                           indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
         if (quadLayout) {
             const SDL_Vertex* q = &sdlVertices_[static_cast<std::size_t>(b)];
-            bool upright = q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x;
-            if (!upright) {
+            // Upright with the first corner at the top-left: SDL's own rectangle path takes it.
+            bool sdlRectangle = q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x &&
+                                q[0].position.x < q[1].position.x && q[0].position.y < q[3].position.y;
+            if (!sdlRectangle) {
                 // Copies go after what was gathered before them.
                 flushPending();
                 if (copyTurnedQuad(sdlTexture, q)) {

@@ -34,10 +34,10 @@ class SdlRenderBackend : public RenderBackend {
     // the output's size instead (texture coordinates = pixel positions, so any quad maps exactly).
     SDL_Texture* whiteFor(int width, int height);
     // SDL's software renderer fills turned triangles pixel by pixel through a generic, slow path,
-    // while it copies turned rectangles (SDL_RenderCopyEx) several times faster. A quad laid out
-    // by the Renderer (top-left, top-right, bottom-right, bottom-left) that is a turned, possibly
-    // mirrored rectangle of whole texels with one colour is drawn that way; false leaves it to
-    // SDL_RenderGeometry.
+    // while it copies turned rectangles (SDL_RenderCopyEx) several times faster. A quad of four
+    // vertices in order round it, indexed (0, 1, 2, 0, 2, 3), that is a turned or mirrored rectangle
+    // of whole texels with one colour is drawn that way (any corner may come first, so particles'
+    // bottom-left-first quads qualify); false leaves it to SDL_RenderGeometry.
     bool copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
 
     bool software_ = false;

@@ -176,6 +176,42 @@ TEST_F(RendererTest, TurnedAndMirroredSpritesMatchTheCpuCanvas) {
                 << "rotation " << c.rotation << " at " << local.x << "," << local.y;
         }
     }
+    // Triangles submitted bottom-left first (the particles' layout), upright and turned.
+    struct Quad : stage::Node {
+        stage::Texture::Ptr texture;
+        float turn = 0;
+        void draw(stage::Renderer& r, const stage::AffineTransform& toWorld) override {
+            auto t = concat(stage::AffineTransform::rotation(turn), toWorld);
+            stage::Vertex v[4] = {{t.apply({-20, -20}), {0, 1}, {255, 255, 255, 255}},
+                                  {t.apply({20, -20}), {1, 1}, {255, 255, 255, 255}},
+                                  {t.apply({20, 20}), {1, 0}, {255, 255, 255, 255}},
+                                  {t.apply({-20, 20}), {0, 0}, {255, 255, 255, 255}}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            r.drawTriangles(texture.get(), v, 4, idx, 6, BlendMode::NORMAL);
+        }
+    };
+    for (float turn : {0.0f, 70.0f}) {
+        scene->removeAllChildren();
+        auto q = std::make_shared<Quad>();
+        q->texture = texture;
+        q->turn = turn;
+        q->setPosition(100, 100);
+        scene->addChild(q);
+        drawFrame();
+        canvas->clear();
+        canvas->stamp(*q);
+        auto t = concat(stage::AffineTransform::rotation(turn), q->getNodeToParentTransform());
+        for (stage::Vec2 local :
+             {stage::Vec2(-10, 10), stage::Vec2(10, 10), stage::Vec2(-10, -10), stage::Vec2(10, -10)}) {
+            stage::Vec2 p = t.apply(local);
+            Color4B cpu = canvas->getImage().getPixel(static_cast<int>(p.x), 199 - static_cast<int>(p.y));
+            EXPECT_TRUE(near(at(p.x, p.y), cpu)) << "triangles turned " << turn;
+            if (turn == 0 && local.x < 0 && local.y > 0) {
+                EXPECT_TRUE(near(cpu, {255, 0, 0, 255}));
+            }
+        }
+    }
+
     // Turned a quarter clockwise, the top-left (red) quarter is at the top right.
     scene->removeAllChildren();
     auto s = Sprite::createWithTexture(texture);
