@@ -6,6 +6,8 @@
 // a file texture reloads its file for that. Textures are shared through shared_ptr: the
 // TextureCache holds one reference, every SpriteFrame and Sprite using it another.
 //
+// Sampling: smooth on a GPU; nearest texels in SDL's software renderer (headless), where smooth
+// scaling and turning cost several times more.
 // Units: pixels. One texture pixel is one design point at node scale 1.
 // Threads: UI thread only (background loading decodes into an SDL_Surface on a worker and builds
 // the Texture on the UI thread).
