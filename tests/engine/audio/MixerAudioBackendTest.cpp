@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "../platform/TempFolder.hpp"
 #include "AudioTestSupport.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/MixerAudioBackend.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "support/TempFolder.hpp"
 
 using stage::AudioEngine;
 using stage::MixerAudioBackend;
@@ -73,7 +73,7 @@ class MixerAudioTest : public pelu_test::AudioFilesFixture {
         AudioFilesFixture::TearDown();
     }
 
-    pelu_test::TempFolder temp;
+    test::TempFolder temp;
     MixerAudioBackend* mixer = nullptr;
     std::unique_ptr<AudioEngine> audio;
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
 using stage::FileUtils;
@@ -34,7 +34,7 @@ class FileUtilsTest : public testing::Test {
     static FileUtils& files() { return FileUtils::instance(); }
     std::string under(const std::string& name) const { return (folder.path() / name).string(); }
 
-    pelu_test::TempFolder folder;
+    test::TempFolder folder;
 };
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <string>
 
-#include "TempFolder.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/platform/DesktopHostBridge.hpp"
 #include "engine/platform/RecordingHostBridge.hpp"
+#include "support/TempFolder.hpp"
 
 using stage::DesktopHostBridge;
 using stage::HostBridge;
@@ -23,7 +23,7 @@ std::string readAll(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(DesktopHostBridge, LogsOneLinePerCommandAndMasksKeys) {
-    pelu_test::TempFolder folder;
+    test::TempFolder folder;
     auto logPath = folder.path() / "host.log";
     int quits = 0;
     std::string stdoutText;

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <string>
 
-#include "TempFolder.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/platform/KeyValueStore.hpp"
 #include "engine/platform/SqliteKeyValueStore.hpp"
+#include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
 using stage::KeyValueStore;
@@ -78,7 +78,7 @@ TEST(KeyValueStore, InMemoryStoresAreSeparate) {
 }
 
 TEST(KeyValueStore, FileRoundTripSurvivesReopen) {
-    pelu_test::TempFolder folder;
+    test::TempFolder folder;
     fs::path path = folder.path() / "deep" / "er" / "store.sqlite";  // parents are created
     {
         auto store = KeyValueStore::openFile(path.string());
@@ -93,7 +93,7 @@ TEST(KeyValueStore, FileRoundTripSurvivesReopen) {
 }
 
 TEST(KeyValueStore, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
-    pelu_test::TempFolder folder;
+    test::TempFolder folder;
     fs::path path = folder.path() / "store.sqlite";
     const std::string garbage = "this is not a database, just some text that was left here\n";
     writeAll(path, garbage);
@@ -115,7 +115,7 @@ TEST(KeyValueStore, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
 }
 
 TEST(KeyValueStore, CorruptedPagesCountAsDamaged) {
-    pelu_test::TempFolder folder;
+    test::TempFolder folder;
     fs::path path = folder.path() / "store.sqlite";
     {
         stage::SqliteKeyValueStore other(path.string());
@@ -138,7 +138,7 @@ TEST(KeyValueStore, CorruptedPagesCountAsDamaged) {
 }
 
 TEST(KeyValueStore, DatabaseOfAnotherShapeCountsAsDamaged) {
-    pelu_test::TempFolder folder;
+    test::TempFolder folder;
     fs::path path = folder.path() / "store.sqlite";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
@@ -155,7 +155,7 @@ TEST(KeyValueStore, DatabaseOfAnotherShapeCountsAsDamaged) {
 }
 
 TEST(KeyValueStore, UnwritableFolderIsAnErrorNotADamagedFile) {
-    pelu_test::TempFolder folder;
+    test::TempFolder folder;
     fs::path blocker = folder.path() / "file";
     writeAll(blocker, "a file where a folder should be");
     EXPECT_THROW(KeyValueStore::openFile((blocker / "store.sqlite").string()), stage::Error);

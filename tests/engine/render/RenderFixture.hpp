@@ -3,6 +3,8 @@
 // (x, 639 − y).
 #pragma once
 
+#include "support/TempFolder.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -26,22 +28,7 @@
 namespace test {
 
 // A folder of its own under the system's temporary folder, removed with the object.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelu-render-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
+using TempDir = TempFolder;
 
 inline stage::Image solidImage(int w, int h, stage::Color4B c) {
     return stage::Image(w, h, c);

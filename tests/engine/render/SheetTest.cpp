@@ -53,7 +53,7 @@ class SheetTest : public test::RenderFixture {
   protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        stage::FileUtils::instance().addSearchPath(dir.path());
+        stage::FileUtils::instance().addSearchPath(dir.path().string());
         // 64 × 32: a red square on the left, a blue 16 × 16 at (32, 0), green below it.
         stage::Image png(64, 32, {0, 0, 0, 0});
         for (int y = 0; y < 32; ++y)

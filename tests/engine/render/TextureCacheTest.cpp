@@ -18,7 +18,7 @@ class TextureCacheTest : public test::RenderFixture {
   protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        stage::FileUtils::instance().addSearchPath(dir.path());
+        stage::FileUtils::instance().addSearchPath(dir.path().string());
         for (const char* name : {"one.png", "two.png", "three.png"})
             ASSERT_TRUE(stage::Image(4, 4, {0, 200, 0, 255}).savePng(dir.file(name)));
         std::ofstream(dir.file("broken.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n";

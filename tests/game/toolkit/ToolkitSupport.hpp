@@ -15,37 +15,11 @@
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace toolkit_test {
 
-// A fresh folder under the system temp folder, removed with its contents at the end of the test.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelu-toolkit-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-    // Writes a file (folders made as needed) and returns its full path.
-    std::string put(const std::string& name, const std::string& bytes) const {
-        std::filesystem::path p = path_ / name;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+using test::TempFolder;
 
 // The engine fixture with the temp folder as the only search path and no language override.
 class ToolkitFixture : public test::EngineFixture {

@@ -2,14 +2,15 @@
 // it when the test ends.
 #pragma once
 
-#include <cstdlib>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
-#include <unistd.h>
-
-namespace pelu_test {
+namespace test {
 
 class TempFolder {
   public:
@@ -26,9 +27,18 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // The full path of a file in the folder (not created).
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Writes a file (folders made as needed) and returns its full path.
+    std::string put(const std::string& name, const std::string& bytes) const {
+        std::filesystem::path p = path_ / name;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
 
   private:
     std::filesystem::path path_;
 };
 
-}  // namespace pelu_test
+}  // namespace test
