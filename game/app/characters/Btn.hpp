@@ -1,0 +1,35 @@
+// Btn: the ailment panel, through which the child calls any patient at once. Opening pops the
+// panel over a dimmed screen; choosing an ailment shakes it, closes the panel and asks the running
+// lobby for that patient (setLevel). A closed panel is only faded out, not hidden: its pictures
+// keep catching taps where they lie, and touchFlag keeps those taps from choosing anything.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "app/common/SpriteWrapper.hpp"
+#include "app/config/LobbyConfig.hpp"
+#include "engine/render/LayerColor.hpp"
+
+class Btn : public stage::Node {
+  public:
+    using Ptr = std::shared_ptr<Btn>;
+    static constexpr std::uint8_t DIM_OPACITY = 150;
+    static constexpr float DIM_TIME = 0.5f;
+    static constexpr float CLOSE_TIME = 1;
+
+    static Ptr create();
+    Btn();
+
+    void open();
+    void close();
+    // A tap on the item of patient index; ignored while touchFlag is off.
+    void touchItme(orv::SpriteWrapper& item, int index);
+
+    stage::LayerColor::Ptr colorLayer;
+    orv::SpriteWrapper::Ptr bg;
+    orv::SpriteWrapper::Ptr closeBtn;
+    std::array<orv::SpriteWrapper::Ptr, lobby::PATIENT_COUNT> items;
+    // Items accept taps.
+    bool touchFlag = true;
+};

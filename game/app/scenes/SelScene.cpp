@@ -1,0 +1,425 @@
+#include "app/scenes/SelScene.hpp"
+
+#include <algorithm>
+
+#include "app/common/ActionBuilder.hpp"
+#include "app/common/HostCall.hpp"
+#include "app/common/Paths.hpp"
+#include "app/common/Presets.hpp"
+#include "app/common/Sound.hpp"
+#include "app/common/Sprites.hpp"
+#include "app/common/Utils.hpp"
+#include "app/config/CharacterConfig.hpp"
+#include "app/config/DisplayConfig.hpp"
+#include "app/config/LobbyConfig.hpp"
+#include "app/config/RibbonConfig.hpp"
+#include "engine/actions/Actions.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/core/Director.hpp"
+#include "engine/core/ErrorGuard.hpp"
+
+namespace {
+
+float cx() {
+    return CONFIG_SCREEN_WIDTH / 2;
+}
+float cy() {
+    return CONFIG_SCREEN_HEIGHT / 2;
+}
+
+std::shared_ptr<stage::CallFunc> call(std::function<void()> fn) {
+    return stage::callFunc(std::move(fn));
+}
+std::shared_ptr<stage::DelayTime> wait(float seconds) {
+    return stage::delayTime(seconds);
+}
+
+// The confetti falls from a band just above the top edge.
+constexpr float RIBBON_WIDTH = 600;
+constexpr float RIBBON_HEIGHT = 200;
+constexpr double RIBBON_DENSITY = 0.6;
+constexpr float RIBBON_FALL = 550;
+constexpr float RIBBON_SPEED = 280;
+
+// The celebrating patient grows from design scale 0.2 to engine scale 0.6.
+constexpr float HAPPY_START_SCALE = 0.2f;
+constexpr float HAPPY_ENGINE_SCALE = 0.6f;
+constexpr float HAPPY_GROW_TIME = 0.4f;
+
+}  // namespace
+
+std::shared_ptr<GameScene> SelScene::create(const SceneArgs&) {
+    return std::make_shared<SelScene>();
+}
+
+std::vector<std::string> SelScene::boneList(const SceneArgs&) {
+    std::vector<std::string> files = lobby::lobbyBoneFiles();
+    std::vector<std::string> games = TreatmentClasses::boneList();
+    files.insert(files.end(), games.begin(), games.end());
+    return files;
+}
+
+SelScene* SelScene::running() {
+    return dynamic_cast<SelScene*>(stage::Director::instance().getTargetScene());
+}
+
+SelScene::SelScene() {
+    setName("SelScene");
+    buildContent();
+
+    orv::touchEvent1_1(illnessTipBtn.get(), [this](const orv::TouchEvent&) { touchIllnessTipBtn(); });
+    illnessTipBtn->setTouchEnabled(true);
+    orv::touchEvent1_1(layerTipAnimal.get(),
+                       [this](const orv::TouchEvent& event) { hideTipAnimalAction(event); });
+
+    stage::Rect band(cx() - RIBBON_WIDTH / 2, CONFIG_SCREEN_HEIGHT, RIBBON_WIDTH, RIBBON_HEIGHT);
+    ribbon1 = Ribbon::create(RIBBON_STRIPS, band, RIBBON_DENSITY, RIBBON_FALL, RIBBON_SPEED);
+    ribbon2 = Ribbon::create(RIBBON_STARS, band, RIBBON_DENSITY, RIBBON_FALL, RIBBON_SPEED);
+    addChild(ribbon1, 110);
+    addChild(ribbon2, 110);
+
+    startGame();
+}
+
+void SelScene::buildContent() {
+    const float W = CONFIG_SCREEN_WIDTH;
+    const float H = CONFIG_SCREEN_HEIGHT;
+    homeBtn = HomeBtn::create("StartScene");
+    addChild(homeBtn, 99);
+    bg = orv::initbg(this, lobby::BACKGROUND, 0);
+    pelu = Pelu::create();
+    addChild(pelu, 2);
+    peluTip = PeluTip::create(*pelu);
+    addChild(peluTip, 2);
+    btn = Btn::create();
+    addChild(btn, 20);
+    illnessTipBtn = orv::sprite(lobby::LIST_BUTTON, W - lobby::CORNER_X * W, lobby::CORNER_Y * H);
+    illnessTipBtn->setScale(lobby::CORNER_SCALE);
+    addChild(illnessTipBtn, 2);
+
+    door = orv::sprite(lobby::DOOR, 894 + ADD_BG_WIDTH, 454);
+    door->setScale(1.01f);
+    bg->addChild(door);
+    door2 = orv::sprite(lobby::DOOR2, 800 + ADD_BG_WIDTH, 200);
+    bg->addChild(door2);
+    for (const auto& row : lobby::bgBoneConfig()) {
+        figures.push_back(BoneStandTouch::create(row));
+        bg->addChild(figures.back(), 0);
+    }
+
+    layerTipAnimal = stage::Node::create();
+    layerTipAnimal->setContentSize({W, H});
+    layerTipAnimal->setVisible(false);
+    addChild(layerTipAnimal, 3);
+    colorLayer = orv::newColorLayer({0, 0, 0, 255});
+    colorLayer->setVisible(false);
+    colorLayer->setOpacity(0);
+    addChild(colorLayer, 3);
+    tipActionArea = stage::LayerColor::create({0, 0, 0, 0}, 480, 320);
+    tipActionArea->setPosition(cx() - 270, cy() - 100);
+    addChild(tipActionArea, 25);
+    tipIllnessArea = stage::LayerColor::create({0, 0, 0, 0}, 150, 240);
+    tipIllnessArea->setPosition(cx() + 120, cy() - 280);
+    addChild(tipIllnessArea, 25);
+}
+
+std::shared_ptr<stage::Action> SelScene::runKept(std::shared_ptr<stage::Action> action) {
+    runAction(action);
+    return action;
+}
+
+int SelScene::currentPatient() const {
+    STAGE_ASSERT(level >= 1 && level <= static_cast<int>(sortAnimal.size()),
+                 "no patient at " + std::to_string(level));
+    return sortAnimal[static_cast<std::size_t>(level - 1)];
+}
+
+void SelScene::setPatientTouch(bool enabled) {
+    if (touchNode) touchNode->setTouchEnabled(enabled);
+}
+
+void SelScene::setTouchNode() {
+    setPatientTouch(false);
+}
+
+// --- the visit -------------------------------------------------------------------------------
+
+void SelScene::startGame() {
+    if (saveLevel == 1 && levelFlag) {
+        levelFlag = false;
+        randomAnimalSort();
+    }
+    peluTipFlag = false;
+    illnessAnimal = IllnessAnimal::create(currentPatient());
+    addChild(illnessAnimal, 5);
+    touchNode = illnessAnimal->addTouchNode();
+    orv::touchEvent1_1(touchNode.get(), [this](const orv::TouchEvent&) { replayTip(); });
+    setPatientTouch(false);
+    moveAnimalWalk();
+}
+
+void SelScene::randomAnimalSort() {
+    sortAnimal = orv::randomIndexNoRepeat(lobby::PATIENT_COUNT, lobby::PATIENT_COUNT);
+}
+
+void SelScene::moveAnimalWalk() {
+    const auto* step = ARRIVAL_STEPS;
+    seqAction = runKept(stage::sequence({
+        wait(step[0]),
+        call([this] {
+            setTouchNode();
+            illnessAnimal->moveWalk();
+        }),
+        wait(step[1]),
+        call([this] {
+            setTouchNode();
+            pelu->moveWalk();
+        }),
+        wait(step[2]),
+        call([this] {
+            setTouchNode();
+            peluTip->quesMarkShow();
+            pelu->speakIllness();
+        }),
+        wait(step[3]),
+        call([this] { pelu->stand(); }),
+        wait(step[4]),
+        call([this] {
+            illnessAnimal->speaking();
+            tipShow();
+            showTipAnimalLayer();
+        }),
+        wait(step[5]),
+        call([this] {
+            peluTip->popoutTipAct(currentPatient());
+            peluTipFlag = true;
+            pelu->speak();
+        }),
+        call([this] { hideTipAnimalLayer(); }),
+        wait(step[6]),
+        call([this] { pelu->stand(); }),
+    }));
+}
+
+// --- the vignette ----------------------------------------------------------------------------
+
+void SelScene::tipShow() {
+    setTouchNode();
+    animalTip = TipAnimal::create(currentPatient(), *illnessAnimal);
+    addChild(animalTip, 4);
+}
+
+void SelScene::showTipAnimalLayer() {
+    layerTipAnimal->setVisible(true);
+    colorLayer->setVisible(true);
+    orv::removeAction(layerTipAnimalAct);
+    illnessTipBtn->setTouchEnabled(false);
+    hideTipAnimalLayerFlag = false;
+    if (illnessAnimal) {
+        stage::Vec2 place = IllnessAnimal::roomPosition();
+        illnessAnimal->setPosition(place);
+        illnessAnimal->runAction(stage::moveTo(PATIENT_SHIFT_TIME, place + stage::Vec2(PATIENT_SHIFT, 0)));
+    }
+    layerTipAnimal->setTouchEnabled(false);
+    layerTipAnimalAct = runKept(
+        stage::sequence({wait(LAYER_TOUCH_DELAY), call([this] { layerTipAnimal->setTouchEnabled(true); })}));
+    setTouchNode();
+    colorLayer->stopAllActions();
+    colorLayer->runAction(stage::fadeTo(DIM_TIME, DIM_OPACITY));
+}
+
+void SelScene::hideTipAnimalLayer() {
+    if (hideTipAnimalLayerFlag) return;
+    hideTipAnimalLayerFlag = true;
+    orv::removeAction(touchNodeAct);
+    setTouchNode();
+    layerTipAnimal->setTouchEnabled(false);
+    if (animalTip) {
+        animalTip->stopSoundAnimal();
+        animalTip->removeFromParent();
+        animalTip.reset();
+    }
+    layerTipAnimal->setVisible(false);
+    if (illnessAnimal)
+        illnessAnimal->runAction(stage::moveTo(PATIENT_SHIFT_TIME, IllnessAnimal::roomPosition()));
+    illnessTipBtn->setTouchEnabled(true);
+    touchNodeAct =
+        runKept(stage::sequence({wait(PATIENT_TOUCH_DELAY), call([this] { setPatientTouch(true); })}));
+    colorLayer->stopAllActions();
+    colorLayer->runAction(stage::fadeTo(DIM_TIME, 0));
+}
+
+void SelScene::hideTipAnimalAction(const orv::TouchEvent& event) {
+    stage::Vec2 point(event.x, event.y);
+    if (tipIllnessArea->getBoundingBox().containsPoint(point) ||
+        tipActionArea->getBoundingBox().containsPoint(point))
+        return;
+    layerTipAnimal->setTouchEnabled(false);
+    orv::removeAction(seqAction);
+    orv::removeAction(touchNodeAct);
+    hideTipAnimalLayer();
+    if (!peluTipFlag) {
+        peluTipFlag = true;
+        // Kept as the arrival's step, so a jump to another patient within the half second
+        // cancels it like the rest of the arrival.
+        seqAction = runKept(stage::sequence(
+            {wait(DISMISS_POP_DELAY), call([this] { peluTip->popoutTipAct(currentPatient()); })}));
+    }
+}
+
+void SelScene::replayTip() {
+    setTouchNode();
+    orv::removeAction(illnessSeq);
+    orv::removeAction(touchNodeAct);
+    orv::removeAction(layerTipAnimalAct);
+    tipShow();
+    showTipAnimalLayer();
+    illnessSeq = runKept(stage::sequence({wait(REPLAY_TIME), call([this] { hideTipAnimalLayer(); })}));
+}
+
+void SelScene::touchIllnessTipBtn() {
+    orv::playBtnSound();
+    illnessTipBtn->setTouchEnabled(false);
+    orv::touchShake1(illnessTipBtn.get(), [this] {
+        illnessTipBtn->setTouchEnabled(true);
+        btn->open();
+    });
+}
+
+// --- treatment and celebration ---------------------------------------------------------------
+
+void SelScene::beganDoctorCure(const std::string& name) {
+    setTouchNode();
+    int index = currentPatient();
+    const TreatmentClass* game = TreatmentClasses::find(name);
+    STAGE_ASSERT(game != nullptr, "no treatment game \"" + name + "\"");
+    orv::commonHostCall("showb", index == 4 || index == 7 ? "top" : "");
+    cure = game->create(index, illnessAnimal.get());
+    addChild(cure, CURE_Z);
+}
+
+void SelScene::happyIllnessAnimal() {
+    int index = currentPatient();
+    setTouchNode();
+    blackLayer = stage::LayerColor::create({0, 0, 0, 0});
+    addChild(blackLayer, CURE_Z);
+    blackLayer->runAction(stage::fadeTo(BACKDROP_FADE_IN, BACKDROP_OPACITY));
+    delRes();
+    // The next patient is called when the celebration ends; a jump from the panel meanwhile would
+    // advance the rotation a second time, so the panel stays away until then.
+    celebrating_ = true;
+    illnessTipBtn->setTouchEnabled(false);
+    btn->setVisible(false);
+    addRibbon();
+
+    happyAnimal = IllnessAnimal::create(index);
+    happyAnimal->setPosition(cx(), cy() - 50);
+    happyAnimal->setScale(HAPPY_START_SCALE);
+    happyAnimal->happying();
+    happyAnimal->runAction(stage::scaleTo(HAPPY_GROW_TIME, HAPPY_ENGINE_SCALE));
+    blackLayer->addChild(happyAnimal);
+    orv::playSound(orv::getMusicPath(lobby::winSoundConfig[static_cast<std::size_t>(index - 1)]));
+
+    runAction(stage::sequence({
+        wait(CELEBRATION_PATIENT_END),
+        call([this] {
+            if (happyAnimal) happyAnimal->removeFromParent();
+            happyAnimal.reset();
+            deleteRibbon();
+        }),
+        wait(BACKDROP_FADE_OUT_START - CELEBRATION_PATIENT_END),
+        call([this] { blackLayer->runAction(stage::fadeTo(CELEBRATION_END - BACKDROP_FADE_OUT_START, 0)); }),
+        wait(CELEBRATION_END - BACKDROP_FADE_OUT_START),
+        call([this] { endCelebration(); }),
+    }));
+}
+
+void SelScene::endCelebration() {
+    if (blackLayer) blackLayer->removeFromParent();
+    blackLayer.reset();
+    celebrating_ = false;
+    btn->setVisible(true);
+    illnessTipBtn->setTouchEnabled(true);
+    addLevel();
+    orv::commonHostCall("showf", "");
+}
+
+void SelScene::addRibbon() {
+    ribbon1->setVisible(true);
+    ribbon2->setVisible(true);
+    ribbon1->genRibbon_();
+    ribbon2->genRibbon_();
+    ribbonAct = runKept(stage::sequence({wait(RIBBON_PERIOD), call([this] { addRibbon(); })}));
+}
+
+void SelScene::deleteRibbon() {
+    ribbon1->stopAllActions();
+    ribbon2->stopAllActions();
+    ribbon1->setVisible(false);
+    ribbon2->setVisible(false);
+    orv::removeAction(ribbonAct);
+}
+
+// --- the rotation ----------------------------------------------------------------------------
+
+void SelScene::addLevel() {
+    level = saveLevel;
+    ++level;
+    if (level > lobby::PATIENT_COUNT) {
+        level = 1;
+        levelFlag = true;
+    }
+    saveLevel = level;
+    startGame();
+}
+
+void SelScene::setLevel(int lv) {
+    orv::removeAction(seqAction);
+    if (cure) cure->delRes();
+    if (animalTip) animalTip->stopSoundAnimal();
+    hideTipAnimalLayer();
+    pelu->peluChair();
+    delRes();
+    auto at = std::find(sortAnimal.begin(), sortAnimal.end(), lv);
+    STAGE_ASSERT(at != sortAnimal.end(), "no patient " + std::to_string(lv) + " in the rotation");
+    level = static_cast<int>(at - sortAnimal.begin()) + 1;
+    startGame();
+}
+
+void SelScene::delRes() {
+    if (animalTip) {
+        animalTip->removeFromParent();
+        animalTip.reset();
+    }
+    layerTipAnimal->setVisible(false);
+    colorLayer->stopAllActions();
+    colorLayer->setVisible(false);
+    colorLayer->setOpacity(0);
+    homeBtn->setVisible(true);
+    btn->setVisible(true);
+    pelu->peluChair();
+    illnessTipBtn->setTouchEnabled(true);
+    peluTip->hidePopoutTip();
+    if (illnessAnimal) {
+        illnessAnimal->stopWalkSound();
+        illnessAnimal->removeFromParent();
+        illnessAnimal.reset();
+        touchNode.reset();
+    }
+}
+
+// --- stage -----------------------------------------------------------------------------------
+
+void SelScene::onEnter() {
+    GameScene::onEnter();
+    orv::commonHostCall("hideb", "");
+    orv::playMusic(orv::getMusicPath(lobby::MUSIC));
+}
+
+void SelScene::onExit() {
+    stopAllActions();
+    auto& audio = stage::AudioEngine::shared();
+    audio.stopAllEffects();
+    audio.stopMusic();
+    GameScene::onExit();
+}
