@@ -89,6 +89,7 @@ TEST_F(Rotation, AJumpFromThePanelCancelsTheArrivalAndTheChosenPatientArrivesFro
     EXPECT_EQ(room.illnessAnimal->getPosition(), IllnessAnimal::entryPosition());
     advanceTo(1.1);
     EXPECT_EQ(room.illnessAnimal->getPlayName(), lobby::PATIENT_WALK);
+    EXPECT_FALSE(room.touchNode->isTouchEnabled()) << "the walking patient takes no taps";
     advanceTo(5.4);
     EXPECT_EQ(room.pelu->getPosition(), Pelu::chairPosition()) << "the old arrival's steps are gone";
     advanceTo(5.6);
