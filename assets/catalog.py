@@ -5,7 +5,7 @@ here."""
 RIGS = ["pelu", "patient", "lobby_clock", "lobby_nurse", "lobby_aquarium", "lobby_plant", "vignette_1", "vignette_2", "vignette_3", "vignette_4", "vignette_5", "vignette_6", "vignette_7", "title_doctor", "title_logo", "title_play", "title_bunny", "title_snail", "loading", "hand_tip"]
 
 # picture modules: assets/art/<name>.py exposing pictures() -> [(file, box, draw, opaque)]
-PICTURES = ["ui", "lobby", "title", "loading", "effects"]
+PICTURES = ["ui", "lobby", "title", "loading", "effects", "trip", "treat_bg"]
 
 # particle modules: assets/particles/<name>.py exposing particles() -> [(file, dict)]
 PARTICLES = ["celebrations"]

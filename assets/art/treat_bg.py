@@ -1,0 +1,241 @@
+"""Backgrounds of the first three treatments, 1387 x 640 points, opaque. Each is a corner of the
+exam room in its own calm colour, with its props at the sides so the middle (where the patient
+or the leg stands) and the right side (where the tools wait, about y 80-360) stay quiet.
+
+Background coordinates: x from the left edge of the picture (the screen shows the middle of it:
+screen x = x - (1387 - W) / 2), y up from the bottom; drawn in SVG coordinates (y down)."""
+
+import math
+
+from lib import palette as P
+from lib.svg import circle, ellipse, smooth, rrect, poly, cross, heart, star
+from art import lobby
+
+W, H = 1387, 640
+
+
+def Y(y):
+    return H - y
+
+
+def wallpaper(d, top, bottom, col, dot, kind):
+    d.fill("M0,%s H%d V%s H0 Z" % (Y(top), W, Y(bottom)), col)
+    for row in range(12):
+        y = top - 30 - row * 46
+        if y < bottom + 10:
+            break
+        for k in range(32):
+            x = 24 + k * 46 + (23 if row % 2 else 0)
+            if kind == "hearts" and row % 2:
+                d.fill(heart(x, Y(y), 6), dot)
+            elif kind == "crosses" and row % 2:
+                d.fill(cross(x, Y(y), 6, t=0.3), dot)
+            elif kind == "stars" and row % 2:
+                d.fill(star(x, Y(y), 7, 3.2, round_k=0.8), dot)
+            else:
+                d.fill(circle(x, Y(y), 3.5), dot)
+
+
+def wainscot(d, top, col, col_d):
+    d.fill("M0,%s H%d V%s H0 Z" % (Y(top), W, Y(top - 70)), col)
+    for x in range(0, W, 62):
+        d.stroke("M%d,%s V%s" % (x + 31, Y(top - 10), Y(top - 62)), col_d, 4)
+    d.fill(rrect(-10, Y(top) - 8, W + 20, 16, 6), P.WHITE)
+    d.stroke("M0,%s H%d" % (Y(top) + 8, W), col_d, 3)
+
+
+def floor(d, top, col, line):
+    d.fill("M0,%s H%d V%d H0 Z" % (Y(top), W, H), col)
+    d.fill("M0,%s H%d V%s H0 Z" % (Y(top), W, Y(top) + 10), "#fbf6f1")
+    d.stroke("M0,%s H%d" % (Y(top) + 10, W), line, 3)
+    y = Y(top) + 10
+    gap = 16
+    k = 0
+    while y < H:
+        d.stroke("M0,%s H%d" % (y, W), line, 2.5)
+        off = (k * 151) % 280
+        for x in range(-off, W, 280):
+            d.stroke("M%s,%s V%s" % (x, y, min(H, y + gap)), line, 2.5)
+        y += gap
+        gap *= 1.22
+        k += 1
+
+
+def first_aid_box(d, x, y, s=1.0):
+    """A wall-mounted first-aid box, (x, y) its top left in SVG coordinates."""
+    w, h = 120 * s, 96 * s
+    d.fill(rrect(x + 6, y + 8, w, h, 14 * s), "#000000", 0.08)
+    d.shape(rrect(x, y, w, h, 14 * s), P.WHITE, "#e6e9f2", off=(-4, -5), sw=5)
+    d.shape(rrect(x + w / 2 - 22 * s, y - 12 * s, 44 * s, 16 * s, 6 * s), "#d9dfe9", None, sw=4)
+    d.shape(circle(x + w / 2, y + h / 2, 28 * s), P.RED, P.RED_D, off=(-3, -3), sw=4.5)
+    d.fill(cross(x + w / 2, y + h / 2, 17 * s), P.WHITE)
+
+
+def shelf_jars(d, x, y):
+    """A small shelf with a cotton jar, a bottle and a roll of bandage; (x, y) is the shelf's
+    top left, SVG coordinates."""
+    d.shape(rrect(x, y, 190, 14, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+    d.shape(rrect(x + 16, y - 62, 50, 62, 12), "#e9f7ff", "#c8e6f5", off=(-3, -3), sw=4)
+    for cx, cy in ((x + 30, y - 40), (x + 46, y - 30), (x + 36, y - 18), (x + 52, y - 46)):
+        d.fill(circle(cx, cy, 9), P.WHITE)
+    d.shape(rrect(x + 12, y - 72, 58, 14, 6), P.PINK, P.PINK_D, off=(-2, -2), sw=4)
+    d.shape(rrect(x + 84, y - 50, 30, 50, 8), P.ORANGE, P.ORANGE_D, off=(-2, -2), sw=4)
+    d.shape(rrect(x + 88, y - 62, 22, 14, 4), P.WHITE, None, sw=3.5)
+    d.shape(circle(x + 152, y - 24, 24), "#fff8ee", "#f0e2cc", off=(-3, -3), sw=4)
+    d.stroke(circle(x + 152, y - 24, 11), "#e8d5b8", 3)
+
+
+def plant(d, x, base, s=1.0):
+    d.fill(ellipse(x, base + 4, 60 * s, 10 * s), "#000000", 0.08)
+    for a, l in ((-30, 110), (-8, 140), (14, 124), (36, 100), (-50, 80), (56, 76)):
+        r = math.radians(a)
+        tip = (x + math.sin(r) * l * s, base - 70 * s - math.cos(r) * l * s)
+        leaf = smooth([(x, base - 66 * s), (tip[0] - 16 * s, (tip[1] + base - 66 * s) / 2), tip,
+                       (tip[0] + 16 * s, (tip[1] + base - 66 * s) / 2)], tension=0.7)
+        d.shape(leaf, P.GREEN, P.GREEN_D, off=(-3, -3), sw=4)
+    pot = smooth([(x - 48 * s, base - 74 * s), (x + 48 * s, base - 74 * s), (x + 36 * s, base),
+                  (x - 36 * s, base)], tension=0.2)
+    d.shape(pot, "#ff9f8a", "#e67d6a", off=(-3, -4), sw=5)
+    d.shape(rrect(x - 54 * s, base - 84 * s, 108 * s, 18 * s, 7 * s), "#ffb4a2", "#f0937f", off=(-2, -2), sw=4.5)
+
+
+def rug(d, cx, cy, rx, ry, col, col_d, trim):
+    d.shape(ellipse(cx, cy, rx, ry), col, col_d, off=(-8, -8), sw=0)
+    d.stroke(ellipse(cx, cy, rx - 26, ry - 14), trim, 6, dash="1 16")
+    d.stroke(ellipse(cx, cy, rx, ry), trim, 4)
+
+
+# ---------------------------------------------------------------------------------------
+
+
+def background_1(d):
+    """The scrape: a peach corner with little plasters on the wallpaper, a first-aid box and a
+    shelf on the left, a plant far right; the leg stands in the middle-left on the floor."""
+    wallpaper(d, 640, 150, "#ffeadc", "#fbd6c2", "crosses")
+    wainscot(d, 150, "#fff6e8", "#f1dcc0")
+    floor(d, 80, "#f7ddb8", "#ebc999")
+    lobby.window(d, 150, 70, 190, 150)
+    first_aid_box(d, 120, Y(330))
+    shelf_jars(d, 230, Y(270) + 60)
+    plant(d, 1320, Y(60), 1.1)
+    # soft sunlight patch on the floor
+    d.fill(poly([(560, H - 20), (700, H - 20), (760, H), (500, H)]), "#ffffff", 0.18)
+    lobby.picture_frame(d, 1150, 60, 96, 96, lambda x, y: lobby.heart_art(x, y, d))
+
+
+def eye_chart(d, x, y):
+    """A chart of pictures in rows that get smaller (no letters): (x, y) its top left."""
+    w, h = 170, 250
+    d.fill(rrect(x + 6, y + 8, w, h, 12), "#000000", 0.08)
+    d.shape(rrect(x, y, w, h, 12), P.WHITE, "#e8edf5", off=(-4, -5), sw=5)
+    rows = [(1, 33), (2, 22), (3, 16), (4, 11), (5, 8)]
+    yy = y + 22
+    kinds = ["star", "heart", "circle", "cross", "star", "heart", "circle", "cross"]
+    n = 0
+    cols = [P.RED, P.BLUE, P.GREEN, P.ORANGE, P.PURPLE]
+    for count, s in rows:
+        yy += s * 0.9
+        for i in range(count):
+            cx = x + w / 2 + (i - (count - 1) / 2.0) * s * 2.4
+            col = cols[(n + i) % len(cols)]
+            kind = kinds[(n + i) % len(kinds)]
+            if kind == "star":
+                d.fill(star(cx, yy, s * 0.9, s * 0.4, round_k=0.8), col)
+            elif kind == "heart":
+                d.fill(heart(cx, yy, s * 0.8), col)
+            elif kind == "circle":
+                d.fill(circle(cx, yy, s * 0.7), col)
+            else:
+                d.fill(cross(cx, yy, s * 0.8), col)
+        n += count
+        yy += s * 1.3
+    d.stroke("M%s,%s H%s" % (x + 20, y + h - 26, x + w - 20), "#ffb3b8", 4)
+
+
+def lamp(d, x, base):
+    """A standing exam lamp; (x, base) its foot in SVG coordinates."""
+    d.fill(ellipse(x, base + 2, 56, 10), "#000000", 0.08)
+    d.shape(ellipse(x, base - 6, 50, 12), "#c6cfe0", "#a7b3ca", off=(-3, -3), sw=4.5)
+    d.stroke("M%s,%s L%s,%s L%s,%s" % (x, base - 10, x, base - 300, x + 70, base - 360), P.OUTLINE, 12)
+    d.stroke("M%s,%s L%s,%s L%s,%s" % (x, base - 10, x, base - 300, x + 70, base - 360), "#dfe5f0", 5)
+    with d.group("rotate(30 %s %s)" % (x + 84, base - 370)):
+        d.shape(smooth([(x + 44, base - 352), (x + 124, base - 352), (x + 110, base - 396), (x + 58, base - 396)],
+                       tension=0.3), P.TEAL, P.TEAL_D, off=(-3, -3), sw=5)
+        d.shape(ellipse(x + 84, base - 350, 38, 8), "#fff6c2", None, sw=4)
+
+
+def background_2(d):
+    """The eye drops: a soft sky-blue room with an eye chart on the left wall, a lamp and a
+    cabinet to the right; the elephant sits in the middle, close to us."""
+    wallpaper(d, 640, 120, "#e2f2fd", "#cfe6f7", "stars")
+    wainscot(d, 120, "#f3f9ff", "#d3e4f2")
+    floor(d, 50, "#f3e1c4", "#e3c9a2")
+    eye_chart(d, 150, 110)
+    lamp(d, 1230, Y(50))
+    d.fill(rrect(1096, Y(300) + 8, 110, 150, 12), "#000000", 0.08)
+    d.shape(rrect(1090, Y(300), 110, 150, 12), "#fff4f8", "#f3d9e3", off=(-4, -5), sw=5)
+    d.stroke("M1145,%s V%s" % (Y(300) + 10, Y(150) - 10), "#f0cddb", 3)
+    d.fill(circle(1136, Y(225), 4), "#e8b8c8")
+    d.fill(circle(1154, Y(225), 4), "#e8b8c8")
+    d.shape(circle(1145, Y(268), 15), P.WHITE, None, sw=3.5)
+    d.fill(cross(1145, Y(268), 9), "#ff7a88")
+    lobby.picture_frame(d, 950, 80, 90, 90, lambda x, y: d.shape(star(x, y, 22, 10, round_k=0.9), P.YELLOW,
+                                                                  P.YELLOW_D, off=(-2, -2), sw=3.5))
+    plant(d, 80, Y(40), 0.9)
+
+
+def growth_chart(d, x, y):
+    """A height chart: a tall strip with bands and a smiling giraffe at the top."""
+    w, h = 60, 300
+    d.shape(rrect(x, y, w, h, 14), "#fff7e0", "#f2e3bc", off=(-3, -4), sw=5)
+    cols = [P.RED, P.ORANGE, P.YELLOW, P.GREEN, P.BLUE, P.PURPLE]
+    for k in range(6):
+        d.fill(rrect(x + 8, y + 40 + k * 42, w - 16, 30, 8), cols[k], 0.55)
+        d.stroke("M%s,%s h16" % (x + w - 2, y + 55 + k * 42), P.OUTLINE, 3)
+    for ox in (-10, 10):
+        d.stroke("M%s,%s l%s,-16" % (x + w / 2 + ox, y - 4, ox * 0.3), P.OUTLINE, 4)
+        d.fill(circle(x + w / 2 + ox * 1.3, y - 21, 4.5), "#c9772e")
+    d.shape(ellipse(x + w / 2 - 24, y + 2, 9, 5, -25), "#ffcf4a", None, sw=3)
+    d.shape(ellipse(x + w / 2 + 24, y + 2, 9, 5, 25), "#ffcf4a", None, sw=3)
+    d.shape(circle(x + w / 2, y + 12, 22), "#ffcf4a", "#f0ab2c", off=(-2, -3), sw=4.5)
+    d.fill(circle(x + w / 2 - 12, y + 2, 4), "#c9772e", 0.8)
+    d.fill(circle(x + w / 2 + 13, y + 22, 3.5), "#c9772e", 0.8)
+    d.fill(circle(x + w / 2 - 7, y + 9, 3), P.EYE)
+    d.fill(circle(x + w / 2 + 7, y + 9, 3), P.EYE)
+    d.stroke(smooth([(x + w / 2 - 5, y + 18), (x + w / 2, y + 21), (x + w / 2 + 5, y + 18)], closed=False),
+             P.OUTLINE, 2.5)
+
+
+def toy_ball(d, x, y, r):
+    d.fill(ellipse(x, y + r, r * 1.1, r * 0.22), "#000000", 0.08)
+    d.shape(circle(x, y, r), P.RED, P.RED_D, off=(-3, -3), hl=(ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, -30), 0.6))
+    d.stroke(smooth([(x - r, y), (x, y - r * 0.25), (x + r, y)], closed=False), P.WHITE, 4)
+    d.stroke(circle(x, y, r), P.OUTLINE, 4.5)
+
+
+def background_3(d):
+    """The bumped head: a lilac room with a height chart on the left, a window on the right and
+    a rug where the bear stands (its feet at y 190)."""
+    wallpaper(d, 640, 300, "#efe8fc", "#ddd2f6", "hearts")
+    wainscot(d, 300, "#fbf7ff", "#e2d8f2")
+    floor(d, 240, "#f7ddb8", "#ebc999")
+    growth_chart(d, 240, Y(580))
+    lobby.window(d, 1060, 90, 180, 140)
+    rug(d, 693, Y(185), 330, 56, "#d9f1e6", "#c0e4d3", "#a6d6c0")
+    toy_ball(d, 200, Y(150), 30)
+    # a toy box on the floor, blocks peeping out
+    d.fill(ellipse(1255, Y(214), 86, 10), "#000000", 0.08)
+    for k in range(3):
+        col = [P.BLUE, P.YELLOW, P.GREEN][k]
+        d.shape(rrect(1196 + k * 42, Y(338) + (k % 2) * 8, 36, 36, 8), col, P.darker(col, 0.15), off=(-2, -2),
+                sw=3.5)
+    d.shape(rrect(1180, Y(318), 150, 104, 14), "#ffe9c7", "#f4d3a0", off=(-4, -5), sw=5)
+    d.fill(heart(1255, Y(268), 16), "#ffb3c1")
+
+
+def pictures():
+    return [
+        ("treatment_bg_1.png", (0, 0, W, H), background_1, True),
+        ("treatment_bg_2.png", (0, 0, W, H), background_2, True),
+        ("treatment_bg_3.png", (0, 0, W, H), background_3, True),
+    ]
