@@ -1,0 +1,32 @@
+"""One eye drop: a clear light-blue drop with a shine. Registration point at its middle (the
+game tests the drop's bounding box against the eye areas). Movement: fall (looping, a wobble
+that stretches the drop as it falls; the game plays it six times faster, so 72 frames are half
+a second)."""
+
+from lib.rig import Movement
+from lib.svg import circle, ellipse
+
+NAME = "eye_drop"
+BOX = (-18, -24, 36, 45)
+
+BONES = [
+    ("drop", None, (0, 0), 1, ["drop"]),
+    ("shine", "drop", (-4, 4), 2, ["shine"]),
+]
+
+
+def draw(d, part, costume):
+    if part == "drop":
+        d.shape("M0,-20 C5,-12 14,-2 14,6 C14,14 8,19 0,19 C-8,19 -14,14 -14,6 C-14,-2 -5,-12 0,-20 Z",
+                "#9fdcff", "#62bdf0", off=(-2.5, -3), sw=3)
+    else:
+        d.fill(ellipse(-5, 6, 3, 5, 15), "#ffffff", 0.9)
+        d.fill(circle(5, 12, 1.8), "#ffffff", 0.8)
+
+
+def movements():
+    mv = Movement("fall", 72, loop=True, durationTo=0)
+    mv.keys("drop", [(0, dict(sx=1.0, sy=1.0)), (18, dict(sx=0.9, sy=1.12)), (36, dict(sx=1.04, sy=0.96)),
+                     (54, dict(sx=0.92, sy=1.1)), (72, dict(sx=1.0, sy=1.0))])
+    mv.keys("shine", [(0, dict()), (36, dict(y=2)), (72, dict())])
+    return [mv]
