@@ -1,9 +1,17 @@
 #include "tools/Autoplay.hpp"
 
+#include "app/characters/TreatmentClasses.hpp"
+#include "app/config/CharacterConfig.hpp"
+#include "app/scenes/SelScene.hpp"
+#include "app/scenes/StartScene.hpp"
+#include "app/treatments/BumpHead.hpp"
+#include "app/treatments/Eye.hpp"
+#include "app/treatments/Trip.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/TouchDispatcher.hpp"
+#include "tools/TreatmentPlans.hpp"
 
 namespace {
 
@@ -41,11 +49,15 @@ stage::Vec2 Autoplay::screenCentre(const stage::Node& node) {
     return {box.getMidX(), box.getMidY()};
 }
 
+stage::Vec2 Autoplay::ownCentre(const stage::Node& node) {
+    stage::Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
 void Autoplay::tick(float dt) {
     auto& touches = stage::Director::instance().touchDispatcher();
     if (!pending_.empty()) {
-        Step step = pending_.front();
-        pending_.erase(pending_.begin());
+        Step& step = pending_.front();
         switch (step.kind) {
             case Step::Kind::Down:
                 touches.touchBegan(step.point);
@@ -57,8 +69,11 @@ void Autoplay::tick(float dt) {
                 touches.touchEnded(step.point);
                 break;
             case Step::Kind::Wait:
+                if (++waited_ < step.limit && !(step.until && step.until())) return;
                 break;
         }
+        waited_ = 0;
+        pending_.pop_front();
         return;
     }
     idle_ += dt;
@@ -70,14 +85,74 @@ void Autoplay::tick(float dt) {
 void Autoplay::chooseNextMove() {
     stage::Scene* scene = stage::Director::instance().getRunningScene();
     if (!scene || scene->isTransition()) return;
+    if (auto* title = dynamic_cast<StartScene*>(scene)) {
+        if (playTitle(*title)) return;
+    } else if (auto* lobby = dynamic_cast<SelScene*>(scene)) {
+        if (playLobby(*lobby)) return;
+    }
+    touchSomething(*scene);
+}
+
+void Autoplay::touchSomething(stage::Node& root) {
     // Without a plan for the scene, do what a curious child does: touch something that answers
     // to touch, at a point where the dispatcher would offer it the touch.
     std::vector<std::shared_ptr<stage::Node>> touchable;
-    collectTouchable(scene->getSharedPtr(), touchable);
+    collectTouchable(root.getSharedPtr(), touchable);
     if (touchable.empty()) return;
     std::uniform_int_distribution<std::size_t> pick(0, touchable.size() - 1);
-    auto& node = touchable[pick(random_)];
-    stage::Size size = node->getContentSize();
-    stage::Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    queue(tap(point));
+    queue(tap(ownCentre(*touchable[pick(random_)])));
+}
+
+bool Autoplay::playTitle(StartScene& title) {
+    if (!title.playControl) return false;
+    if (title.playFlag && autoplay::isShown(*title.playControl) && title.playControl->isTouchEnabled())
+        queue(tap(ownCentre(*title.playControl)));
+    return true;
+}
+
+bool Autoplay::playLobby(SelScene& lobby) {
+    TreatmentGame* cure = lobby.getCure();
+    if (auto* game = dynamic_cast<DemoBase*>(cure); game && game->bg) {
+        if (memory_.game != game) memory_ = Memory{game};
+        if (game->hasWon()) return true;  // the patient smiles; the celebration follows
+        std::vector<Step> plan;
+        if (auto* trip = dynamic_cast<Trip*>(game))
+            plan = autoplay::planTrip(*trip, memory_);
+        else if (auto* eye = dynamic_cast<Eye*>(game))
+            plan = autoplay::planEye(*eye, memory_);
+        else if (auto* bump = dynamic_cast<BumpHead*>(game))
+            plan = autoplay::planBumpHead(*bump, memory_);
+        else
+            touchSomething(*game);
+        queue(std::move(plan));
+        return true;
+    }
+    if (cure && lobby.getIllnessAnimal() && !lobby.getHomeBtn()->isVisible()) {
+        touchSomething(*cure);  // a game the bot has no plan for
+        return true;
+    }
+    if (lobby.isCelebrating() || !lobby.getIllnessAnimal()) return true;
+
+    // The panel is open: call a patient whose treatment exists.
+    if (lobby.btn->touchFlag && autoplay::isShown(*lobby.btn->bg) &&
+        lobby.btn->bg->getDisplayedOpacity() == 255) {
+        std::vector<std::size_t> known;
+        for (std::size_t i = 0; i < lobby::CURE_CLASSES.size(); ++i)
+            if (TreatmentClasses::find(lobby::CURE_CLASSES[i])) known.push_back(i);
+        if (!known.empty()) {
+            std::uniform_int_distribution<std::size_t> pick(0, known.size() - 1);
+            queue(tap(ownCentre(*lobby.btn->items[known[pick(random_)]])));
+        }
+        return true;
+    }
+    for (std::size_t i = 0; i < lobby.peluTip->tipSprite.size(); ++i) {
+        const auto& picture = lobby.peluTip->tipSprite[i];
+        if (!autoplay::isShown(*picture) || !picture->isTouchEnabled()) continue;
+        if (TreatmentClasses::find(lobby::CURE_CLASSES[i]))
+            queue(tap(ownCentre(*picture)));
+        else if (lobby.illnessTipBtn->isTouchEnabled())
+            queue(tap(ownCentre(*lobby.illnessTipBtn)));  // no game for this one yet: open the panel
+        return true;
+    }
+    return true;  // the patient is still arriving
 }

@@ -1,9 +1,15 @@
 // Autoplay: the bot that plays the game as a child would. It acts only through injected touches
 // and back-key presses, aimed at positions it reads from the scene graph; the game cannot tell it
 // from a finger. Seeded, so two runs with one seed behave the same.
+//
+// It knows the title (it taps the play control), the waiting room (it taps the bubble's ailment
+// picture when it shows, and calls a patient it can treat through the ailment panel when the one in
+// the room has no game yet) and three treatments, which it cures the way a child does, missing now
+// and then (TreatmentPlans). Anywhere else it touches something that answers to touch.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <random>
 #include <vector>
@@ -13,6 +19,8 @@
 namespace stage {
 class Node;
 }
+class SelScene;
+class StartScene;
 
 class Autoplay {
   public:
@@ -21,10 +29,14 @@ class Autoplay {
     // Called once per frame before the Director steps.
     void tick(float dt);
 
-    // A gesture is a list of finger steps, one per frame: down, moves, up.
+    // A gesture is a list of finger steps, one per frame: down, moves, up, waits.
     struct Step {
         enum class Kind { Down, Move, Up, Wait } kind;
         stage::Vec2 point;
+        // Wait only: the finger stays as it is until `until` holds (checked every frame) or `limit`
+        // frames have passed; without `until` the wait lasts `limit` frames.
+        std::function<bool()> until = {};
+        int limit = 1;
     };
     void queue(std::vector<Step> gesture) { pending_.insert(pending_.end(), gesture.begin(), gesture.end()); }
     bool isBusy() const { return !pending_.empty(); }
@@ -35,11 +47,29 @@ class Autoplay {
     static std::vector<Step> drag(stage::Vec2 a, stage::Vec2 b, int frames);
     // The centre of a node on screen, from its cascade bounding box.
     static stage::Vec2 screenCentre(const stage::Node& node);
+    // The centre of a node's own rectangle on screen.
+    static stage::Vec2 ownCentre(const stage::Node& node);
+
+    // What the bot remembers about the treatment in front of it (reset for every new one).
+    struct Memory {
+        const void* game = nullptr;
+        int wipes[2] = {0, 0};  // releases of the cotton bud and of the disinfectant
+        int plasterTries = 0;
+        int iceBagTries = 0;
+        bool eyeMissed = false;
+        stage::Vec2 toolSeen = {-1e6f, -1e6f};  // where the tool lay at the last look
+    };
 
   private:
     void chooseNextMove();
+    bool playTitle(StartScene& title);
+    bool playLobby(SelScene& lobby);
+    // A curious child's move: a tap on something under root that answers to touch.
+    void touchSomething(stage::Node& root);
 
     std::mt19937_64 random_;
-    std::vector<Step> pending_;
+    std::deque<Step> pending_;
     float idle_ = 0;
+    int waited_ = 0;  // frames the current wait has lasted
+    Memory memory_;
 };

@@ -1,0 +1,192 @@
+#include "app/treatments/DemoBase.hpp"
+
+#include "app/common/HostCall.hpp"
+#include "app/common/Paths.hpp"
+#include "app/common/Presets.hpp"
+#include "app/common/Sound.hpp"
+#include "app/common/Sprites.hpp"
+#include "app/config/DisplayConfig.hpp"
+#include "app/config/TreatmentConfig.hpp"
+#include "app/scenes/SelScene.hpp"
+#include "engine/actions/Actions.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/core/ErrorGuard.hpp"
+
+using namespace treatment;
+
+namespace {
+
+float screenWidth() {
+    return CONFIG_SCREEN_WIDTH;
+}
+float cy() {
+    return CONFIG_SCREEN_HEIGHT / 2;
+}
+
+}  // namespace
+
+DemoBase::DemoBase(int patientIndex) : aniIndex(patientIndex) {
+    STAGE_ASSERT(patientIndex >= 1 && patientIndex <= static_cast<int>(demoConfig.size()),
+                 "no treatment for patient " + std::to_string(patientIndex));
+    const DemoRow& row = demoRow(aniIndex);
+    const float W = screenWidth(), H = CONFIG_SCREEN_HEIGHT;
+    setName(row.game);
+
+    bg = orv::sprite(row.background);
+    bg->setPosition(W + bg->getContentSize().width, cy());
+    addChild(bg, 0);
+    bg->runAction(stage::moveTo(BG_SLIDE_TIME, {W / 2, cy()}));
+
+    backBtn = orv::sprite(BACK_BUTTON, BACK_X * W, BACK_Y * H);
+    backBtn->setScale(BACK_SCALE);
+    addChild(backBtn, BACK_Z);
+    orv::touchEvent1(backBtn.get(), [this](const orv::TouchEvent&) { touchBack(); });
+
+    node = stage::Node::create();
+    node->setVisible(false);
+    node->setOpacity(0);
+    node->setCascadeOpacityEnabled(true);
+    addChild(node, 0);
+    if (*row.armature) {
+        animal = orv::armature(row.armature);
+        animal->setPosition(W / 2, cy() + row.y);
+        animal->setScale(row.scale);
+        animal->play(row.sickIdle);
+        node->addChild(animal, 0);
+    }
+    // Shown at once but still transparent: what the game puts into the layer fades in with it.
+    node->setVisible(true);
+    after(LAYER_FADE_DELAY, [this] {
+        if (node) node->runAction(stage::fadeTo(LAYER_FADE_TIME, 255));
+    });
+}
+
+std::shared_ptr<stage::Action> DemoBase::after(float seconds, std::function<void()> call) {
+    auto action = stage::sequence({stage::delayTime(seconds), stage::callFunc(std::move(call))});
+    runAction(action);
+    return action;
+}
+
+// --- tools -----------------------------------------------------------------------------------
+
+stage::Vec2 DemoBase::readyPosition(stage::Node* tool, bool isArmature, float scale) {
+    // An armature's content width already carries its scale; the tool's scale applies once more.
+    float width =
+        isArmature ? static_cast<BonesEx*>(tool)->getContentSize().width : tool->getContentSize().width;
+    return {screenWidth() - width * scale - TOOL_READY_MARGIN, cy() + TOOL_READY_Y};
+}
+
+void DemoBase::moveTool(stage::Node* tool, bool isArmature, float scale, ToolCallback onEnded,
+                        ToolMoveCallback onMoved, ToolCallback onBegan, std::optional<stage::Vec2> readyPos) {
+    STAGE_ASSERT(tool != nullptr, "moveTool: tool is nil");
+    stage::Node* target = tool;
+    if (isArmature) {
+        auto* figure = dynamic_cast<BonesEx*>(tool);
+        STAGE_ASSERT(figure != nullptr, "moveTool: an armature tool must be a BonesEx");
+        target = figure->addTouchNode().get();
+    }
+    target->setTouchEnabled(false);
+    stage::Vec2 ready = readyPos.value_or(readyPosition(tool, isArmature, scale));
+    float pulseBase = isArmature ? scale - ARMATURE_PULSE_DROP : scale;
+    seqAct = stage::sequence({
+        stage::moveTo(TOOL_SLIDE_TIME, ready),
+        stage::delayTime(TOOL_WAIT_TIME),
+        stage::callFunc([this, tool, target, isArmature, scale, pulseBase, onEnded = std::move(onEnded),
+                         onMoved = std::move(onMoved), onBegan = std::move(onBegan)] {
+            orv::btnShowAction1(tool, pulseBase, std::nullopt, TOOL_PULSE_STEP);
+            orv::touchEvent2(target, [this, tool, isArmature, scale, onEnded, onMoved,
+                                      onBegan](const orv::TouchEvent& event) {
+                return touchTool(tool, isArmature, scale, onEnded, onMoved, onBegan, event);
+            });
+        }),
+    });
+    tool->runAction(seqAct);
+}
+
+bool DemoBase::touchTool(stage::Node* tool, bool isArmature, float scale, const ToolCallback& onEnded,
+                         const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
+                         const orv::TouchEvent& event) {
+    if (event.name == "began") {
+        tool->stopAllActions();
+        if (isArmature)
+            static_cast<BonesEx*>(tool)->setScale(scale);
+        else
+            tool->setScale(scale);
+        tool->setLocalZOrder(DRAGGED_TOOL_Z);
+        if (onBegan) onBegan(event);
+    } else if (event.name == "moved") {
+        tool->setPosition(event.x, event.y);
+        if (onMoved) onMoved(event, tool);
+    } else if (event.name == "ended") {
+        if (onEnded) onEnded(event);
+    }
+    // A release outside the tool arrives as "cancelled": the tool stays where it is.
+    return true;
+}
+
+void DemoBase::toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end) {
+    tool->runAction(stage::moveTo(start.distance(end) / TOOL_RETURN_SPEED, end));
+}
+
+// --- win, particles, clean-up -----------------------------------------------------------------
+
+void DemoBase::showWin() {
+    won_ = true;
+    const DemoRow& row = demoRow(aniIndex);
+    if (*row.smile && animal) animal->play(row.smile);
+    after(WIN_DELAY, [this] { startCelebration(); });
+}
+
+void DemoBase::startCelebration() {
+    // The celebration advances the rotation when it ends; a back-button tap now would advance it a
+    // second time, so the button goes before the lobby takes over.
+    backBtn->setVisible(false);
+    backBtn->setTouchEnabled(false);
+    orv::commonHostCall("hideb", "");
+    if (SelScene* lobby = SelScene::running()) lobby->happyIllnessAnimal();
+    if (node) node->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
+    if (bg) bg->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
+    after(WIN_FADE_TIME, [this] { delRes(); });
+    orv::playSound(orv::getMusicPath(demoRow(aniIndex).winSound));
+}
+
+void DemoBase::touchBack() {
+    SelScene* lobby = SelScene::running();
+    if (lobby) lobby->delRes();
+    delRes();
+    auto& audio = stage::AudioEngine::shared();
+    audio.stopAllEffects();
+    audio.stopMusic();
+    if (lobby) lobby->addLevel();
+}
+
+void DemoBase::showParticle(const std::string& file, stage::Vec2 position, float scale,
+                            const std::string& sound) {
+    auto particles = stage::ParticleSystem::create(orv::getPicPath(file));
+    particles->setPosition(position);
+    particles->setScale(scale);
+    particles->setAutoRemoveOnFinish(true);
+    addChild(particles, PARTICLE_Z);
+    parcticle = particles;
+    orv::playSound(orv::getMusicPath(sound));
+}
+
+void DemoBase::delRes() {
+    backBtn->setVisible(false);
+    if (bg) {
+        bg->removeFromParent();
+        if (node) node->removeFromParent();
+        bg.reset();
+        node.reset();
+        animal.reset();
+    }
+    stopAllActions();
+    delChildrenRes();
+}
+
+void DemoBase::showDdrawRect(stage::Rect rect, stage::Node* parent) {
+    if (rect_1) rect_1->removeFromParent();
+    rect_1 = stage::DrawNode::create();
+    rect_1->drawRect(rect.origin, {rect.getMaxX(), rect.getMaxY()}, {255, 0, 0, 255});
+    parent->addChild(rect_1, OUTLINE_Z);
+}

@@ -1,0 +1,36 @@
+#include "app/treatments/GameTreatments.hpp"
+
+#include <string>
+
+#include "app/characters/TreatmentClasses.hpp"
+#include "app/config/BumpHeadConfig.hpp"
+#include "app/config/EyeConfig.hpp"
+#include "app/config/TreatmentConfig.hpp"
+#include "app/treatments/BumpHead.hpp"
+#include "app/treatments/Eye.hpp"
+#include "app/treatments/Trip.hpp"
+
+namespace {
+
+template <class Game>
+void addIfAbsent(const char* name, std::vector<std::string> files) {
+    if (TreatmentClasses::find(name)) return;
+    TreatmentClasses::add(name, {[](int patientIndex, IllnessAnimal* patient) -> TreatmentGame::Ptr {
+                                     return std::make_shared<Game>(patientIndex, patient);
+                                 },
+                                 std::move(files)});
+}
+
+std::string armatureFile(int patientIndex) {
+    return std::string(treatment::demoRow(patientIndex).armature) + ".json";
+}
+
+}  // namespace
+
+void addGameTreatments() {
+    // Trip shows pictures only; its particles load with their bursts.
+    addIfAbsent<Trip>("Trip", {});
+    addIfAbsent<Eye>("Eye", {armatureFile(2), eye::BOTTLE_FILE, eye::DROP_FILE});
+    // The finger hint's file is already among the lobby's own.
+    addIfAbsent<BumpHead>("BumpHead", {armatureFile(3), bumphead::ICE_BAG_FILE});
+}

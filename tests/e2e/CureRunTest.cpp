@@ -1,0 +1,203 @@
+// Whole-game runs with the autoplay bot: from the title through the waiting room into each of the
+// three treatments and out again, checking the host commands and their timing, the celebration and
+// the next patient's arrival; and the back button's route. Headless, on the virtual clock, with the
+// stand-in treatment assets where the real ones are not there yet.
+//
+// With PELU_SHOTS set to a folder, each run also saves screenshots of the game in play and at its
+// win there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/config/EyeConfig.hpp"
+#include "app/config/TripConfig.hpp"
+#include "app/elements/MyApp.hpp"
+#include "app/scenes/SelScene.hpp"
+#include "app/treatments/BumpHead.hpp"
+#include "app/treatments/Eye.hpp"
+#include "app/treatments/GameTreatments.hpp"
+#include "app/treatments/Trip.hpp"
+#include "engine/core/Director.hpp"
+#include "support/game/GameFixture.hpp"
+#include "tests/game/treatments/StandIns.hpp"
+#include "tools/Autoplay.hpp"
+
+namespace {
+
+constexpr double EPS = 0.05;
+
+class CureRun : public test::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        if (const char* shots = std::getenv("PELU_SHOTS")) shotFolder = shots;
+        addGameTreatments();
+        startGame(11);
+        treat_test::useStandIns();
+        bot = std::make_unique<Autoplay>(5);
+    }
+
+    // One frame of play: the bot moves its finger, the game steps, new host commands are logged
+    // with the time they came.
+    void play() {
+        bot->tick(FRAME);
+        frames(1);
+        const auto& calls = host->calls();
+        for (std::size_t i = logged; i < calls.size(); ++i)
+            hostLog.push_back({calls[i].command, now()});
+        logged = calls.size();
+    }
+    template <class Pred>
+    bool playUntil(Pred pred, double limit) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (pred()) return true;
+            play();
+        }
+        return pred();
+    }
+    void playFor(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            play();
+    }
+
+    SelScene* lobby() { return SelScene::running(); }
+    bool inLobby() {
+        auto* scene = stage::Director::instance().getRunningScene();
+        return scene && !scene->isTransition() && lobby() == scene;
+    }
+    // The bot gets through the title into the waiting room.
+    void enterLobby() {
+        ASSERT_TRUE(playUntil([this] { return inLobby(); }, 20)) << "the bot did not get past the title";
+    }
+    // Host commands logged at or after t.
+    std::vector<std::pair<std::string, double>> commandsSince(double t) const {
+        std::vector<std::pair<std::string, double>> out;
+        for (const auto& entry : hostLog)
+            if (entry.second >= t - 1e-9) out.push_back(entry);
+        return out;
+    }
+
+    void shot(const std::string& name) {
+        if (shotFolder.empty()) return;
+        std::filesystem::create_directories(shotFolder);
+        screenshot((std::filesystem::path(shotFolder) / (name + ".png")).string());
+    }
+
+    std::unique_ptr<Autoplay> bot;
+    std::vector<std::pair<std::string, double>> hostLog;
+    std::size_t logged = 0;
+    std::string shotFolder;
+};
+
+struct Case {
+    int patient;
+    const char* game;
+};
+
+class EachCure : public CureRun, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EachCure, TheBotCuresThePatientAndTheCelebrationBringsTheNextWithTheBannerCommandsOnTime) {
+    const Case c = GetParam();
+    enterLobby();
+    lobby()->setLevel(c.patient);  // the child calls this patient from the ailment panel
+    const int next = lobby()->sortAnimal[static_cast<std::size_t>(lobby()->saveLevel)];
+
+    // The bot waits for the bubble's ailment picture and taps it.
+    ASSERT_TRUE(playUntil([this] { return lobby()->getCure() != nullptr; }, 25)) << "no treatment started";
+    const double built = now();
+    auto* game = dynamic_cast<DemoBase*>(lobby()->getCure());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getName(), c.game);
+    ASSERT_EQ(commandsSince(built - 1).size(), 1u);
+    EXPECT_EQ(commandsSince(built - 1)[0].first, "showb");
+
+    // Watching the child work: a miss that flies back, or drops that fall beside the eyes.
+    bool missSeen = false;
+    int shots = 0;
+    auto watch = [&] {
+        if (auto* trip = dynamic_cast<Trip*>(game))
+            for (const auto& plaster : trip->woundplast)
+                missSeen |= plaster->getLocalZOrder() == trip::PLASTER_Z && plaster->getRotation() > 1 &&
+                            plaster->getRotation() < 99;  // turning back on its way to the tray
+        if (auto* bump = dynamic_cast<BumpHead*>(game))
+            missSeen |= !bump->collideFlag && bump->iceBag->getNumberOfRunningActions() > 0 &&
+                        bump->iceBag->getLocalZOrder() == treatment::DRAGGED_TOOL_Z;
+        if (auto* eye = dynamic_cast<Eye*>(game))
+            for (const auto& drop : eye->waterDrops)
+                missSeen |= drop->getPositionY() < 0 && drop->isVisible();
+        if (shots < 2 && now() - built >= 4 + 6 * shots)
+            shot(std::string(c.game) + "_play_" + std::to_string(++shots));
+        return game->hasWon();
+    };
+    ASSERT_TRUE(playUntil(watch, 120)) << "the bot did not cure " << c.game;
+    const double won = now();
+    EXPECT_TRUE(missSeen) << "the child got it right first time";
+    playFor(0.5);
+    shot(std::string(c.game) + "_win");
+
+    // 3 s later the lobby celebrates; 6.5 s after that the next patient walks in.
+    ASSERT_TRUE(playUntil([this] { return lobby()->isCelebrating(); }, 4));
+    EXPECT_NEAR(now() - won, 3, EPS);
+    playFor(1);
+    shot(std::string(c.game) + "_celebration");
+    ASSERT_TRUE(playUntil([this] { return !lobby()->isCelebrating(); }, 8));
+    auto commands = commandsSince(won);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].first, "hideb");
+    EXPECT_NEAR(commands[0].second - won, 3, EPS);
+    EXPECT_EQ(commands[1].first, "showf");
+    EXPECT_NEAR(commands[1].second - commands[0].second, 6.5, EPS);
+    ASSERT_NE(lobby()->getIllnessAnimal(), nullptr);
+    EXPECT_EQ(lobby()->getIllnessAnimal()->index, next) << "the rotation goes on after the called patient";
+    EXPECT_EQ(game->bg, nullptr) << "the treatment emptied itself";
+    EXPECT_EQ(game->getParent(), lobby());
+}
+
+INSTANTIATE_TEST_SUITE_P(Treatments, EachCure,
+                         ::testing::Values(Case{1, "Trip"}, Case{2, "Eye"}, Case{3, "BumpHead"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.game);
+                         });
+
+TEST_F(CureRun, TheBackButtonBringsTheNextPatientAtOnceWithoutCelebrationOrBannerCommands) {
+    for (int k : {1, 2, 3}) {
+        SCOPED_TRACE("patient " + std::to_string(k));
+        enterLobby();
+        lobby()->setLevel(k);
+        const int next = lobby()->sortAnimal[static_cast<std::size_t>(lobby()->saveLevel)];
+        ASSERT_TRUE(playUntil([this] { return lobby()->getCure() && lobby()->getCure()->getParent(); }, 25));
+        auto* game = dynamic_cast<DemoBase*>(lobby()->getCure());
+        ASSERT_NE(game, nullptr);
+        playFor(5);  // the child has started on it
+        ASSERT_TRUE(playUntil([this] { return !bot->isBusy(); }, 10));
+        ASSERT_FALSE(game->hasWon());
+        const double pressed = now();
+        tap(Autoplay::ownCentre(*game->backBtn));  // the child gives up
+        EXPECT_EQ(game->bg, nullptr);
+        ASSERT_NE(lobby()->getIllnessAnimal(), nullptr);
+        EXPECT_EQ(lobby()->getIllnessAnimal()->index, next) << "the next patient walks in at once";
+        EXPECT_TRUE(audio->playingEffects().empty());
+        EXPECT_EQ(audio->currentMusic(), "");
+        playFor(12);
+        EXPECT_FALSE(lobby()->blackLayer) << "no celebration";
+        for (const auto& [command, at] : commandsSince(pressed))
+            EXPECT_NE(command, "showf");
+        EXPECT_TRUE(commandsSince(pressed).empty()) << "no banner command on this route";
+        // Back to the title for the next case, as the home button would.
+        lobby()->getHomeBtn()->setVisible(true);
+        tap(Autoplay::ownCentre(*lobby()->getHomeBtn()));
+        ASSERT_TRUE(playUntil(
+            [] {
+                auto* scene = stage::Director::instance().getRunningScene();
+                return scene && !scene->isTransition() && scene->getName() == "StartScene";
+            },
+            10));
+    }
+}
+
+}  // namespace
