@@ -11,4 +11,4 @@ PICTURES = ["ui", "lobby", "title", "loading", "effects", "trip", "treat_bg", "b
 PARTICLES = ["celebrations"]
 
 # sound modules: assets/sounds/<name>.py exposing sfx(), music() or voices()
-SOUNDS = ["sfx", "music", "voices"]
+SOUNDS = ["sfx", "music", "voices", "treat_sfx", "treat_voices"]

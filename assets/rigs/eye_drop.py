@@ -7,21 +7,21 @@ from lib.rig import Movement
 from lib.svg import circle, ellipse
 
 NAME = "eye_drop"
-BOX = (-18, -24, 36, 45)
+BOX = (-15, -18, 30, 36)
 
 BONES = [
     ("drop", None, (0, 0), 1, ["drop"]),
-    ("shine", "drop", (-4, 4), 2, ["shine"]),
+    ("shine", "drop", (-3, 3), 2, ["shine"]),
 ]
 
 
 def draw(d, part, costume):
     if part == "drop":
-        d.shape("M0,-20 C5,-12 14,-2 14,6 C14,14 8,19 0,19 C-8,19 -14,14 -14,6 C-14,-2 -5,-12 0,-20 Z",
-                "#9fdcff", "#62bdf0", off=(-2.5, -3), sw=3)
+        d.shape("M0,-15 C4,-9 10.5,-1.5 10.5,4.5 C10.5,10.5 6,14 0,14 C-6,14 -10.5,10.5 -10.5,4.5 "
+                "C-10.5,-1.5 -4,-9 0,-15 Z", "#9fdcff", "#62bdf0", off=(-2, -2.5), sw=2.6)
     else:
-        d.fill(ellipse(-5, 6, 3, 5, 15), "#ffffff", 0.9)
-        d.fill(circle(5, 12, 1.8), "#ffffff", 0.8)
+        d.fill(ellipse(-4, 4.5, 2.3, 3.8, 15), "#ffffff", 0.9)
+        d.fill(circle(4, 9, 1.4), "#ffffff", 0.8)
 
 
 def movements():
