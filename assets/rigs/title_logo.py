@@ -2,8 +2,10 @@
 big heart with a white cross, Pelu's face peeking over it, a paw print and a plaster, stars.
 
 Registration point at the middle of the board's top edge (the game drops it in from above and
-the ropes run up off the screen). Movements: idle (swings gently, stars twinkle), reaction
-(the board swings hard and bounces, the heart pulses, once). Touch bone: board."""
+the ropes run up off the screen). The board hangs from the ropes and the ropes turn about their
+top, so the sign swings as one pendulum and the rope ends never leave the hooks. Movements: idle
+(swings gently, stars twinkle), reaction (the sign swings hard and settles, the heart pulses,
+once). Touch bone: board."""
 
 from lib import palette as P
 from lib import moves
@@ -17,7 +19,7 @@ BW, BH = 500, 230
 
 BONES = [
     ("ropes", None, (0, -440), 1, ["ropes"]),
-    ("board", None, (0, 0), 5, ["board"]),
+    ("board", "ropes", (0, 0), 5, ["board"]),
     ("heart", "board", (0, 122), 10, ["heart"]),
     ("hippo", "heart", (0, 50), 9, ["hippo"]),
     ("star1", "board", (-196, 58), 12, ["star_a"]),
@@ -83,8 +85,7 @@ def draw(d, part, costume):
 
 def idle():
     mv = Movement("idle", 96, loop=True, durationTo=6)
-    moves.sway(mv, "board", 2.0)
-    moves.sway(mv, "ropes", 0.4)
+    moves.sway(mv, "ropes", 1.2)
     mv.keys("heart", [(0, dict()), (10, dict(sx=1.06, sy=1.06)), (16, dict()), (24, dict(sx=1.04, sy=1.04)),
                       (30, dict()), (96, dict())])
     for s, ph in (("star1", 0.0), ("star2", 0.33), ("star3", 0.66)):
@@ -95,8 +96,9 @@ def idle():
 
 def reaction():
     mv = Movement("reaction", 48, loop=False, durationTo=2)
-    mv.keys("board", [(0, dict()), (6, dict(rot=10), "quadOut"), (14, dict(rot=-8)), (22, dict(rot=6)),
-                      (30, dict(rot=-4)), (38, dict(rot=2)), (48, dict())])
+    # the swing is about the rope tops, 440 points up: 6 degrees carry the board ~46 points aside
+    mv.keys("ropes", [(0, dict()), (6, dict(rot=6), "quadOut"), (15, dict(rot=-4.8)), (24, dict(rot=3.4)),
+                      (32, dict(rot=-2.2)), (40, dict(rot=1)), (48, dict())])
     mv.keys("heart", [(0, dict()), (6, dict(sx=1.2, sy=1.2), "backOut"), (14, dict(sx=0.95, sy=0.95)),
                       (20, dict(sx=1.1, sy=1.1)), (28, dict()), (48, dict())])
     mv.keys("hippo", [(0, dict()), (8, dict(y=24)), (20, dict(y=24)), (30, dict(y=-4)), (40, dict())])

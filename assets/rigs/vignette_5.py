@@ -1,6 +1,6 @@
 """Vignette 5: a rain cloud catches the fox outdoors; soaked and cold, it shivers.
 
-Movements: rain (once: the cloud slides over and bursts, the fox looks up in surprise),
+Movements: rain (once: the cloud gathers, drifts over and bursts, the fox looks up in surprise),
 shiver (looping: rain pours, the fox hugs itself and shivers, sneezes now and then)."""
 
 from lib import palette as P
@@ -70,7 +70,12 @@ def draw(d, part, costume):
 
 def rain_in():
     mv = Movement("rain", 36, loop=False, durationTo=0)
-    mv.keys("cloud", [(0, dict(x=-340)), (20, dict(x=0), "quadOut"), (26, dict(sy=1.08, sx=0.96)), (30, dict()), (36, dict())])
+    # The cloud gathers inside the frame (the frame cannot clip it, so it must never cross the
+    # border): it fades in small near the left edge, drifts over the fox and swells as it bursts,
+    # sinking a little so its top stays under the border.
+    mv.keys("cloud", [(0, dict(x=-110, sx=0.85, sy=0.85, opacity=0), "sineOut"),
+                      (8, dict(x=-70, sx=0.92, sy=0.92, opacity=255), "quadOut"),
+                      (20, dict(x=0)), (26, dict(y=-4, sy=1.06, sx=0.96)), (30, dict()), (36, dict())])
     for r in ("rain1", "rain2"):
         mv.keys(r, [(0, dict(visible=False), "step"), (26, dict(visible=True, opacity=0)), (34, dict(opacity=255)),
                     (36, dict(opacity=255))])
