@@ -182,13 +182,16 @@ def dirt(d):
 
 
 def water(d):
-    """What the dirt hides: a clean, wet shine with sparkles (180 x 252, same place), inside
-    the dirt's outline so none of it shows before the dirt is wiped."""
+    """What the dirt hides: the fur washed clean and still wet, a little lighter, with glossy
+    streaks and sparkles (180 x 252, same place), inside the dirt's outline so none of it shows
+    before the dirt is wiped."""
     with d.group("translate(90,126) rotate(%s)" % TILT):
-        d.fill(blob(0, 0, 72, 104, 28, 1.2, wob=0.1), "#dff6ff", 0.5)
-        d.fill(blob(-14, -22, 30, 54, 18, 2.2, wob=0.1), "#ffffff", 0.45)
-        for x, y, r in ((-44, -70, 12), (46, -30, 9), (-48, 52, 10), (38, 76, 13)):
-            d.shape(star(x, y, r, r * 0.36, n=4, rot=-90), "#ffffff", None, sw=0)
+        d.fill(blob(0, 0, 64, 92, 28, 1.2, wob=0.1), "#c58d5f", 0.7)
+        d.fill(blob(0, 0, 48, 74, 24, 2.6, wob=0.1), "#cf9a6c", 0.6)
+        for x0, y0, x1, y1 in ((-44, -70, -30, -20), (40, 10, 50, 60), (-40, 30, -34, 60)):
+            d.stroke("M%s,%s L%s,%s" % (x0, y0, x1, y1), "#ffffff", 7, opacity=0.55)
+        for x, y, r in ((-42, -76, 12), (46, -28, 10), (-46, 60, 11), (36, 76, 13)):
+            d.shape(star(x, y, r, r * 0.34, n=4, rot=-90), "#ffffff", None, sw=2, outline="#9fd9ff")
 
 
 # ---------------------------------------------------------------------------------------
