@@ -78,7 +78,7 @@ def build_sfx(name, layers, outdir, final=(), norm=-3.0):
 
 
 ESPEAK_VOICE = {
-    "en": "en-us", "fr": "fr", "gr": "de", "sp": "es", "it": "it", "ru": "ru", "cn": "cmn",
+    "en": "en-us", "fr": "fr", "gr": "de", "sp": "es", "it": "it", "ru": "ru", "cn": "cmn-latn-pinyin",
     "kr": "ko", "jp": "ja", "hu": "hu", "pt": "pt", "ar": "ar",
 }
 
