@@ -139,6 +139,10 @@ void SelScene::setPatientTouch(bool enabled) {
 }
 
 void SelScene::setTouchNode() {
+    // A vignette hidden less than a second ago still has the patient's re-enabling pending; an
+    // ailment picture tapped in that second would otherwise leave the patient tappable beneath the
+    // treatment.
+    orv::removeAction(touchNodeAct);
     setPatientTouch(false);
 }
 

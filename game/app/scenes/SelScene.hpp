@@ -69,7 +69,7 @@ class SelScene : public GameScene {
     void showTipAnimalLayer();
     void hideTipAnimalLayer();
     void hideTipAnimalAction(const orv::TouchEvent& event);
-    // The patient's touch area off.
+    // The patient's touch area off, and kept off: a pending re-enabling (touchNodeAct) is cancelled.
     void setTouchNode();
     void beganDoctorCure(const std::string& name);
     void happyIllnessAnimal();

@@ -49,6 +49,29 @@ TEST_F(Cure, TheAilmentPictureStartsItsTreatmentAfterTheShakeWithTheBannerAtTopF
     }
 }
 
+TEST_F(Cure, APictureTappedJustAfterTheVignetteLeavesThePatientUntouchableThroughTheTreatment) {
+    // The vignette goes at 16.0 and would make the patient tappable at 17.0: once before the
+    // treatment starts (tap at 16.5, treatment at 17.1) and once after (tap at 16.1, treatment at
+    // 16.7).
+    for (double tapAt : {16.1, 16.5}) {
+        SCOPED_TRACE("picture tapped at " + std::to_string(tapAt));
+        enterLobby();
+        SelScene& room = lobby();
+        advanceTo(tapAt);
+        tapNode(*room.peluTip->tipSprite[static_cast<std::size_t>(patient() - 1)]);
+        bool everOn = false;
+        while (elapsed() < 18.5) {
+            frames(1);
+            everOn = everOn || room.touchNode->isTouchEnabled();
+        }
+        ASSERT_EQ(room.getCure(), createdCures().back());
+        EXPECT_FALSE(everOn);
+        tapNode(*room.touchNode);
+        frames(1);
+        EXPECT_EQ(room.animalTip, nullptr) << "no vignette replays beneath the treatment";
+    }
+}
+
 TEST_F(Cure, TheCelebrationLastsSixAndAHalfSecondsWithBurstsAtZeroAndThreeThenTheNextPatientAndShowf) {
     SelScene& room = lobby();
     const int k = patient();
@@ -130,6 +153,23 @@ TEST_F(Cure, ThePanelCannotBeOpenedOrUsedWhileACelebrationRuns) {
     room.delRes();
     room.addLevel();
     EXPECT_EQ(patient(), room.sortAnimal[2]) << "the celebration advanced the rotation once";
+}
+
+TEST_F(Cure, AJumpDuringTheBubblesShakeStartsNoTreatmentAndLeavesEveryPictureTappable) {
+    SelScene& room = lobby();
+    startTreatment();
+    const int k = patient();
+    advance(0.3);
+    room.setLevel(room.sortAnimal[3]);
+    advance(1);
+    EXPECT_TRUE(createdCures().empty());
+    EXPECT_TRUE(hostCommands().empty() || hostCommands().back() != "showb");
+    EXPECT_TRUE(room.getHomeBtn()->isVisible());
+    EXPECT_TRUE(room.getBtn()->isVisible());
+    EXPECT_FALSE(room.peluTip->bg->isVisible());
+    EXPECT_FALSE(room.peluTip->tipSprite[static_cast<std::size_t>(k - 1)]->isVisible());
+    for (const auto& picture : room.peluTip->tipSprite)
+        EXPECT_TRUE(picture->isTouchEnabled());
 }
 
 TEST_F(Cure, AJumpClearsTheLastTreatmentAgainEvenLongAfterItEnded) {
