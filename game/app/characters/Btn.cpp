@@ -1,6 +1,5 @@
 #include "app/characters/Btn.hpp"
 
-#include "app/common/ActionBuilder.hpp"
 #include "app/common/Presets.hpp"
 #include "app/common/Sprites.hpp"
 #include "app/common/Touch.hpp"
@@ -40,6 +39,8 @@ Btn::Btn() {
 
 void Btn::open() {
     touchFlag = true;
+    // A close still fading the panel out would carry on under the pop and leave it invisible.
+    bg->stopAllActions();
     orv::popout(bg.get(), 0.1f, 1.0f);
     colorLayer->stopAllActions();
     colorLayer->setVisible(true);
@@ -48,7 +49,9 @@ void Btn::open() {
 
 void Btn::close() {
     touchFlag = false;
-    orv::fadeOut(bg.get(), {.time = CLOSE_TIME});
+    // Hidden once faded, so that its invisible pictures stop taking taps meant for the patient,
+    // the bubble or the vignette beneath them.
+    orv::fadeOut2(bg.get(), CLOSE_TIME);
     colorLayer->stopAllActions();
     colorLayer->runAction(stage::sequence({stage::fadeTo(DIM_TIME, 0), stage::hide()}));
 }

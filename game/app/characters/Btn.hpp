@@ -1,7 +1,7 @@
 // Btn: the ailment panel, through which the child calls any patient at once. Opening pops the
 // panel over a dimmed screen; choosing an ailment shakes it, closes the panel and asks the running
-// lobby for that patient (setLevel). A closed panel is only faded out, not hidden: its pictures
-// keep catching taps where they lie, and touchFlag keeps those taps from choosing anything.
+// lobby for that patient (setLevel). Closing fades the panel out over 1 s and then hides it; while
+// it fades, touchFlag keeps taps on its pictures from choosing anything.
 #pragma once
 
 #include <array>

@@ -98,25 +98,51 @@ TEST_F(Rotation, AJumpFromThePanelCancelsTheArrivalAndTheChosenPatientArrivesFro
     EXPECT_EQ(patient(), chosen) << "the second item tap chose nothing";
 }
 
-TEST_F(Rotation, TheClosedPanelStaysInPlaceTransparentAndReopensAtFullOpacity) {
+TEST_F(Rotation, AClosingPanelChoosesNothingAndOnceFadedNoLongerTakesTapsMeantForThePatient) {
     SelScene& room = lobby();
+    advanceTo(16.0 + 1.5);  // the patient can be tapped for a replay
     room.btn->open();
     advance(0.7);
     tapNode(*room.btn->closeBtn);
-    advance(1.1);
-    EXPECT_TRUE(room.btn->bg->isVisible());
-    EXPECT_EQ(room.btn->bg->getOpacity(), 0);
-    EXPECT_FALSE(room.btn->colorLayer->isVisible());
+    advance(0.5);
     const int before = patient();
     tapNode(*room.btn->items[static_cast<std::size_t>(room.sortAnimal[2] - 1)]);
-    advance(1);
-    EXPECT_EQ(patient(), before) << "items of a closed panel take the tap and do nothing";
-
-    room.btn->open();
     advance(0.7);
-    EXPECT_EQ(room.btn->bg->getOpacity(), 255);
-    EXPECT_EQ(room.btn->items[0]->getDisplayedOpacity(), 255);
-    EXPECT_EQ(room.btn->colorLayer->getOpacity(), Btn::DIM_OPACITY);
+    EXPECT_EQ(patient(), before) << "a tap on a fading item chooses nothing";
+    EXPECT_FALSE(room.btn->bg->isVisible()) << "hidden once faded out";
+    EXPECT_EQ(room.btn->bg->getOpacity(), 0);
+    EXPECT_FALSE(room.btn->colorLayer->isVisible());
+
+    // One of the panel's pictures lies over the standing patient.
+    stage::Rect patientArea = room.touchNode->getCascadeBoundingBox();
+    const auto over = std::find_if(room.btn->items.begin(), room.btn->items.end(), [&](const auto& item) {
+        stage::Rect box = item->getCascadeBoundingBox();
+        return patientArea.containsPoint({box.getMidX(), box.getMidY()});
+    });
+    ASSERT_NE(over, room.btn->items.end());
+    tapNode(**over);
+    frames(1);
+    EXPECT_NE(room.animalTip, nullptr) << "the tap reaches the patient and replays its vignette";
+}
+
+TEST_F(Rotation, ThePanelReopensAtFullOpacityAlsoWhileItIsStillFadingOut) {
+    for (double reopenAfter : {1.5, 0.3}) {
+        SCOPED_TRACE("reopened " + std::to_string(reopenAfter) + " s after closing");
+        SelScene& room = lobby();
+        room.btn->open();
+        advance(0.7);
+        room.btn->close();
+        advance(reopenAfter);
+        room.btn->open();
+        advance(2.0);
+        EXPECT_TRUE(room.btn->bg->isVisible());
+        EXPECT_EQ(room.btn->bg->getOpacity(), 255);
+        EXPECT_EQ(room.btn->items[0]->getDisplayedOpacity(), 255);
+        EXPECT_EQ(room.btn->colorLayer->getOpacity(), Btn::DIM_OPACITY);
+        EXPECT_TRUE(room.btn->touchFlag);
+        room.btn->close();
+        advance(1.1);
+    }
 }
 
 TEST_F(Rotation, AJumpWhilePeluStepsForwardLeavesHimAtHisChair) {
