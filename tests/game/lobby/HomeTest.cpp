@@ -64,3 +64,16 @@ TEST_F(Home, TheBackKeyLeadsToTheTitleAlsoDuringATreatment) {
     EXPECT_TRUE(effectStarts(orv::BTN_CLICK_SOUND).empty()) << "the key does not click";
     expectTitleThroughLoadingAndFadeDown();
 }
+
+TEST_F(Home, AHomeButtonRunsItsCallbackAfterATapButNotForTheBackKey) {
+    int calls = 0;
+    auto button = HomeBtn::create("StartScene", [&calls] { ++calls; });
+    EXPECT_EQ(button->getPosition(), stage::Vec2(0.06f * 2 * cx(), 0.91f * 640));
+    EXPECT_FLOAT_EQ(button->getScale(), 0.55f);
+    lobby().addChild(button, 99);
+    stage::Director::instance().dispatchKey("back");
+    EXPECT_EQ(calls, 0);
+    tapNode(*button);
+    EXPECT_EQ(calls, 1);
+    expectTitleThroughLoadingAndFadeDown();
+}

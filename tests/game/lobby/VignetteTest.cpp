@@ -50,6 +50,33 @@ TEST_F(Vignette, AnEarlyDismissalSkipsTheRestOfTheArrivalAndPopsTheAilmentHalfAS
     EXPECT_TRUE(room.illnessTipBtn->isTouchEnabled());
 }
 
+TEST_F(Vignette, AJumpWhileTheVignetteShowsClearsTheRoomAtOnceAndSilencesIt) {
+    const int k = patient();
+    const auto& row = lobby::tipAnimalConfig[static_cast<std::size_t>(k - 1)];
+    advanceTo(12.0);
+    SelScene& room = lobby();
+    ASSERT_TRUE(showing());
+    const int vignetteSound = room.animalTip->sound;
+    const int complaint = room.illnessAnimal->speakSound;
+    ASSERT_TRUE(audio->isEffectPlaying(complaint));
+    if (*row.sound) {
+        ASSERT_TRUE(audio->isEffectPlaying(vignetteSound));
+    }
+    room.setLevel(room.sortAnimal[2]);
+    EXPECT_EQ(room.animalTip, nullptr) << "no fade: it goes at once";
+    EXPECT_FALSE(room.layerTipAnimal->isVisible());
+    EXPECT_FALSE(room.layerTipAnimal->isTouchEnabled());
+    EXPECT_FALSE(room.colorLayer->isVisible());
+    EXPECT_EQ(room.colorLayer->getOpacity(), 0);
+    EXPECT_TRUE(room.illnessTipBtn->isTouchEnabled());
+    if (*row.sound) {
+        EXPECT_FALSE(audio->isEffectPlaying(vignetteSound));
+    }
+    EXPECT_FALSE(audio->isEffectPlaying(complaint)) << "the old patient's complaint is cut short";
+    advance(1);
+    EXPECT_FALSE(room.colorLayer->isVisible()) << "no fade left running on the dimming layer";
+}
+
 TEST_F(Vignette, TheAilmentPictureOfADismissalDoesNotFollowAJumpToAnotherPatient) {
     advanceTo(13.0);
     tap(outside());

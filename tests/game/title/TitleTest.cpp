@@ -102,6 +102,55 @@ TEST_F(Title, FiguresStandInTheirOrderAndTheStarsSwingAboutTheirTops) {
     }
 }
 
+TEST_F(Title, FiguresAndStarsStandAtTheirPlacesAndScales) {
+    StartScene& title = *runningTitle();
+    advance(1);  // the logo has dropped to its place
+    const float half = stage::Director::instance().getVisibleSize().width / 2;
+    struct Row {
+        const char* what;
+        stage::Vec2 position;
+        float scale;
+        std::size_t touchAreas;
+    };
+    // In building order: doctor, logo, play sign, companion, snail.
+    const Row rows[] = {{"doctor", {half - 160, 220}, 0.8f, 2},
+                        {"logo", {half + 150, 555}, 0.9f, 1},
+                        {"play sign", {half + 150, 240}, 0.8f, 1},
+                        {"companion", {half + 330, 70}, 0.9f, 2},
+                        {"snail", {half - 360, 60}, 0.9f, 2}};
+    ASSERT_EQ(title.figures.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].what);
+        EXPECT_NEAR(title.figures[i]->getPositionX(), rows[i].position.x, 1e-3);
+        EXPECT_NEAR(title.figures[i]->getPositionY(), rows[i].position.y, 1e-3);
+        EXPECT_FLOAT_EQ(title.figures[i]->getScale(), rows[i].scale);
+        EXPECT_EQ(title.figures[i]->getLocalZOrder(), 0);
+        EXPECT_EQ(title.figures[i]->touchAreas.size(), rows[i].touchAreas);
+    }
+    EXPECT_EQ(title.figures[title::PLAY_SIGN]->touchAreas[0], title.figures[title::PLAY_SIGN]->getTouchNode())
+        << "the play sign takes taps on its whole figure";
+    // The files load in the order doctor, logo, companion, snail, play sign.
+    const std::size_t loadOrder[] = {0, 1, 3, 4, 2};
+    auto files = StartScene::boneList({});
+    ASSERT_EQ(files.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(files[i], title.figures[loadOrder[i]]->getArmatureName() + ".json");
+
+    struct Star {
+        stage::Vec2 position;
+        float scale;
+    };
+    const Star stars[] = {{{80, 650}, 1},  {{220, 655}, 1},    {{500, 650}, 1},
+                          {{405, 705}, 1}, {{800, 660}, 0.8f}, {{980, 655}, 1}};
+    ASSERT_EQ(title.stars.size(), std::size(stars));
+    for (std::size_t s = 0; s < std::size(stars); ++s) {
+        SCOPED_TRACE("star " + std::to_string(s + 1));
+        EXPECT_EQ(title.stars[s]->getPosition(), stars[s].position);
+        EXPECT_FLOAT_EQ(title.stars[s]->getScaleX(), stars[s].scale);
+    }
+    EXPECT_EQ(title.bg->getPosition(), stage::Vec2(half, 320));
+}
+
 TEST_F(Title, ThePlayControlActsOnceAndEntersTheLobbyThroughTheLoadingScene) {
     StartScene& title = *runningTitle();
     advance(1);
