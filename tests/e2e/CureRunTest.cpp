@@ -1,7 +1,6 @@
 // Whole-game runs with the autoplay bot: from the title through the waiting room into each of the
 // three treatments and out again, checking the host commands and their timing, the celebration and
-// the next patient's arrival; and the back button's route. Headless, on the virtual clock, with the
-// stand-in treatment assets where the real ones are not there yet.
+// the next patient's arrival; and the back button's route. Headless, on the virtual clock.
 //
 // With PELU_SHOTS set to a folder, each run also saves screenshots of the game in play and at its
 // win there.
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "app/config/EyeConfig.hpp"
+#include "app/config/TreatmentConfig.hpp"
 #include "app/config/TripConfig.hpp"
 #include "app/elements/MyApp.hpp"
 #include "app/scenes/SelScene.hpp"
@@ -24,7 +24,6 @@
 #include "app/treatments/Trip.hpp"
 #include "engine/core/Director.hpp"
 #include "support/game/GameFixture.hpp"
-#include "tests/game/treatments/StandIns.hpp"
 #include "tools/Autoplay.hpp"
 
 namespace {
@@ -38,7 +37,6 @@ class CureRun : public test::GameFixture {
         if (const char* shots = std::getenv("PELU_SHOTS")) shotFolder = shots;
         addGameTreatments();
         startGame(11);
-        treat_test::useStandIns();
         bot = std::make_unique<Autoplay>(5);
     }
 

@@ -4,10 +4,11 @@
 // said otherwise; sizes are design points.
 //
 // The brush of each wiping tool sits at a fixed offset from the finger that depends on the size of
-// the picture it wipes (see Eraser): with the bloodstain 141 × 171 points the cotton bud wipes the
-// rectangle (-17.5, 42.5)–(9.5, 105.5) from the finger, which is where the bud's cotton tip is when
-// the bud is held by its middle; with the second overlay 141 × 171 the disinfectant wipes
-// (-97.5, 42.5)–(-37.5, 102.5), where its sponge (the picture's top-left corner) is.
+// the picture it wipes (see Eraser): finger + (x - Tw/2, y - Th/2), w × h, for the brush (x, y, w, h)
+// and the picture Tw × Th. With the bloodstain at 141 × 171 points the cotton bud wipes
+// (-17.5, 42.5)–(9.5, 105.5) from the finger, where the bud's cotton tip is when it is held by its
+// middle; with the second overlay at 180 × 252 the disinfectant wipes (-117, 2)–(-57, 62), where
+// its dabbing end is. A picture of another size moves the brush, so tool and picture go together.
 #pragma once
 
 #include <array>

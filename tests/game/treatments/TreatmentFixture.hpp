@@ -1,5 +1,5 @@
-// TreatmentFixture: a headless game in the waiting room with the real treatment classes and the
-// stand-in treatment assets. startTreatment() brings a patient in through the ailment panel's jump,
+// TreatmentFixture: a headless game in the waiting room with the real treatment classes and their
+// assets. startTreatment() brings a patient in through the ailment panel's jump,
 // waits for the bubble's ailment picture and taps it, as a child would; the clock of the tests then
 // runs from the moment the game was built.
 #pragma once
@@ -20,7 +20,6 @@
 #include "engine/core/Director.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "support/game/GameFixture.hpp"
-#include "tests/game/treatments/StandIns.hpp"
 
 namespace treat_test {
 
@@ -99,7 +98,6 @@ class TreatmentFixture : public test::GameFixture {
         GameFixture::SetUp();
         addGameTreatments();
         startGame();
-        useStandIns();
         ASSERT_TRUE(
             advanceUntil([] { return stage::Director::instance().getRunningScene() != nullptr; }, 10));
         app::sceneMgr().enterScenes({SceneRecord{"SelScene", {}, "", std::nullopt, {}}}, false);
