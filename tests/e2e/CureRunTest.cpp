@@ -38,6 +38,8 @@ class CureRun : public test::GameFixture {
         addGameTreatments();
         startGame(11);
         bot = std::make_unique<Autoplay>(5);
+        hostLog.clear();
+        logged = 0;
     }
 
     // One frame of play: the bot moves its finger, the game steps, new host commands are logged
@@ -196,6 +198,24 @@ TEST_F(CureRun, TheBackButtonBringsTheNextPatientAtOnceWithoutCelebrationOrBanne
             },
             10));
     }
+}
+
+TEST_F(CureRun, TwoRunsWithOneSeedGiveTheSameHostLog) {
+    auto run = [this] {
+        enterLobby();
+        lobby()->setLevel(1);
+        EXPECT_TRUE(playUntil(
+            [this] { return lobby()->getCure() && static_cast<DemoBase*>(lobby()->getCure())->hasWon(); },
+            120));
+        playFor(10);
+        return hostLog;
+    };
+    auto first = run();
+    TearDown();
+    SetUp();
+    auto second = run();
+    ASSERT_GE(first.size(), 8u);
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace
