@@ -36,6 +36,10 @@ DemoBase::DemoBase(int patientIndex) : aniIndex(patientIndex) {
     bg->setPosition(W + bg->getContentSize().width, cy());
     addChild(bg, 0);
     bg->runAction(stage::moveTo(BG_SLIDE_TIME, {W / 2, cy()}));
+    // The stage covers the waiting room: a touch that no tool takes stops here instead of reaching
+    // the lobby's hidden buttons, figures and panel beneath.
+    bg->setTouchHandler([](const stage::TouchEvent&) { return true; });
+    bg->setTouchEnabled(true);
 
     backBtn = orv::sprite(BACK_BUTTON, BACK_X * W, BACK_Y * H);
     backBtn->setScale(BACK_SCALE);

@@ -6,6 +6,7 @@
 #include "app/config/TripConfig.hpp"
 #include "app/treatments/Eye.hpp"
 #include "app/treatments/Trip.hpp"
+#include "engine/input/TouchDispatcher.hpp"
 #include "tests/game/treatments/TreatmentFixture.hpp"
 
 namespace {
@@ -275,4 +276,23 @@ TEST_F(Base, ParticlesGoOnTheTreatmentNodeAndTheDebugOutlineReplacesTheLastOne) 
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(game.rect_1->getParent(), game.node.get());
     EXPECT_EQ(game.rect_1->getLocalZOrder(), 999);
+}
+
+TEST_F(Base, TouchesThatNoToolTakesStopAtTheStageAndNeverReachTheLobbyBeneath) {
+    startTreatment<Trip>(1);
+    advance(1.5);  // the stage is in place
+    stage::Node* listButton = lobby().illnessTipBtn.get();
+    ASSERT_NE(listButton, nullptr);
+    auto panelShown = [&] {
+        stage::Node* panel = lobby().btn->bg.get();
+        return panel->isVisible() && panel->getDisplayedOpacity() > 0;
+    };
+    ASSERT_FALSE(panelShown());
+    stage::Rect box = listButton->getCascadeBoundingBox();
+    auto under = stage::TouchDispatcher::candidatesAt(lobby(), {box.getMidX(), box.getMidY()});
+    ASSERT_FALSE(under.empty());
+    EXPECT_NE(under.front().get(), listButton) << "the stage must be the first to be offered the touch";
+    tap({box.getMidX(), box.getMidY()});
+    advance(0.5);
+    EXPECT_FALSE(panelShown()) << "the lobby's list button beneath the stage opened the panel";
 }
