@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,10 @@ struct Case {
     int patient;
     const char* game;
 };
+// Test listings show the game, not the bytes of the pointer.
+[[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.game << " (patient " << c.patient << ")";
+}
 
 class EachCure : public CureRun, public ::testing::WithParamInterface<Case> {};
 
