@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
@@ -79,11 +80,84 @@ void ImageRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const V
         if (!texels || texels->isEmpty()) return;
     }
     for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+        if (!texels && i + 5 < indexCount && fillUprightRect(blend, vertices, vertexCount, indices + i)) {
+            i += 3;  // the second triangle went with the first
+            continue;
+        }
         int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<std::size_t>(std::max({ia, ib, ic})) >= vertexCount)
             continue;
         fillTriangle(texels, blend, vertices[ia], vertices[ib], vertices[ic]);
     }
+}
+
+bool ImageRenderBackend::fillUprightRect(BlendMode blend, const Vertex* vertices, std::size_t vertexCount,
+                                         const int* quad) {
+    const Vertex* v[6];
+    for (int k = 0; k < 6; ++k) {
+        if (quad[k] < 0 || static_cast<std::size_t>(quad[k]) >= vertexCount) return false;
+        v[k] = &vertices[quad[k]];
+    }
+    Color4B color = v[0]->color;
+    float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+    for (const Vertex* p : v) {
+        if (p->color != color) return false;
+        x0 = std::min(x0, p->position.x), x1 = std::max(x1, p->position.x);
+        y0 = std::min(y0, p->position.y), y1 = std::max(y1, p->position.y);
+    }
+    // The area as fillTriangle computes it: where that gives up, so does this.
+    float area = (x1 - x0) * (y1 - y0);
+    if (!(area > 0) || !std::isfinite(area)) return false;
+    // Each triangle must take three corners and leave out the corner opposite the other's, so the
+    // two meet along a diagonal. Corner number: bit 0 right, bit 1 bottom.
+    unsigned corners[2] = {0, 0};
+    for (int k = 0; k < 6; ++k) {
+        Vec2 p = v[k]->position;
+        bool right = p.x == x1, bottom = p.y == y1;
+        if ((!right && p.x != x0) || (!bottom && p.y != y0)) return false;
+        corners[k / 3] |= 1u << (static_cast<unsigned>(right) | static_cast<unsigned>(bottom) << 1);
+    }
+    auto leftOut = [](unsigned set) {
+        for (int c = 0; c < 4; ++c)
+            if (set == (0xfu & ~(1u << c))) return c;
+        return -1;
+    };
+    int out0 = leftOut(corners[0]), out1 = leftOut(corners[1]);
+    if (out0 < 0 || out1 < 0 || (out0 ^ out1) != 3) return false;
+
+    // Pixel centres c with x0 <= c < x1 (left and top edges belong to the shape, as in fillTriangle).
+    auto firstCentreFrom = [](float e, int n) {
+        e = std::clamp(e, -1.0f, static_cast<float>(n) + 1);
+        int i = static_cast<int>(std::ceil(e - 0.5f));
+        while (static_cast<float>(i) + 0.5f < e)
+            ++i;
+        while (static_cast<float>(i) - 0.5f >= e)
+            --i;
+        return std::clamp(i, 0, n);
+    };
+    int w = image_.getWidth(), h = image_.getHeight();
+    int px0 = firstCentreFrom(x0, w), px1 = firstCentreFrom(x1, w);
+    int py0 = firstCentreFrom(y0, h), py1 = firstCentreFrom(y1, h);
+    if (px0 >= px1 || py0 >= py1) return true;
+
+    std::uint8_t* dst = image_.data();
+    auto row = [&](int y) { return dst + (static_cast<std::size_t>(y) * w + px0) * 4; };
+    std::size_t spanBytes = static_cast<std::size_t>(px1 - px0) * 4;
+    if (blend == BlendMode::REPLACE) {
+        const std::uint8_t texel[4] = {color.r, color.g, color.b, color.a};
+        std::uint8_t* first = row(py0);
+        for (std::size_t b = 0; b < spanBytes; b += 4)
+            std::memcpy(first + b, texel, 4);
+        for (int y = py0 + 1; y < py1; ++y)
+            std::memcpy(row(y), first, spanBytes);
+        return true;
+    }
+    for (int y = py0; y < py1; ++y) {
+        std::uint8_t* d = row(y);
+        for (int x = px0; x < px1; ++x, d += 4)
+            blendPixel(d, color.r, color.g, color.b, color.a, blend);
+    }
+    return true;
 }
 
 void ImageRenderBackend::fillTriangle(const Image* texels, BlendMode blend, const Vertex& va,

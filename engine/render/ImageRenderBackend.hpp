@@ -6,6 +6,9 @@
 // true "over" for a translucent destination (the picture is shown again later with its alpha);
 // ADDITIVE adds rgb·alpha and keeps the destination alpha (as SDL does); REPLACE writes the
 // modulated texel, alpha included.
+//
+// An upright untextured rectangle of one colour given as two triangles (what brushes and solid
+// rectangles are) is filled span by span, covering exactly the pixels the two triangles would.
 #pragma once
 
 #include "engine/render/RenderBackend.hpp"
@@ -27,6 +30,9 @@ class ImageRenderBackend : public RenderBackend {
     bool setTarget(Texture*) override { return false; }
 
   private:
+    // Fills the quad of the six indices at quad if it is an upright rectangle of one colour;
+    // false (nothing drawn) when it is anything else.
+    bool fillUprightRect(BlendMode blend, const Vertex* vertices, std::size_t vertexCount, const int* quad);
     void fillTriangle(const Image* texels, BlendMode blend, const Vertex& a, const Vertex& b,
                       const Vertex& c);
 
