@@ -5,6 +5,8 @@
 
 #include "support/TempFolder.hpp"
 
+#include <initializer_list>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -49,6 +51,13 @@ inline ::testing::AssertionResult near(stage::Color4B got, stage::Color4B want, 
     return ::testing::AssertionSuccess();
 }
 
+// A point of the last drawn frame and the colour expected there.
+struct PixelProbe {
+    const char* what;
+    float x, y;
+    stage::Color4B want;
+};
+
 class RenderFixture : public EngineFixture {
   protected:
     void SetUp() override {
@@ -74,6 +83,11 @@ class RenderFixture : public EngineFixture {
     // The pixel at design point (x, y) of the last drawn frame.
     stage::Color4B at(float x, float y) const {
         return shot.getPixel(static_cast<int>(x), shot.getHeight() - 1 - static_cast<int>(y));
+    }
+    // Checks each probe against the last drawn frame (within near()'s tolerance).
+    void expectPixels(std::initializer_list<PixelProbe> probes) const {
+        for (const auto& p : probes)
+            EXPECT_TRUE(near(at(p.x, p.y), p.want)) << p.what;
     }
 
     std::unique_ptr<stage::Renderer> renderer;

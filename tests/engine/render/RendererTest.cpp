@@ -65,12 +65,7 @@ TEST_F(RendererTest, OrderBlendingTintAndOpacityGiveTheExpectedColours) {
     addLayer({0, 200, 0, 0}, 300, 500, BlendMode::REPLACE);
     drawFrame();
 
-    struct Case {
-        const char* what;
-        float x, y;
-        Color4B want;
-    };
-    const Case cases[] = {
+    expectPixels({
         {"red alone", 110, 110, {255, 0, 0, 255}},
         {"blue (z 1) over red", 175, 175, {0, 0, 255, 255}},
         {"yellow (z 2) over blue", 225, 225, {255, 255, 0, 255}},
@@ -85,9 +80,7 @@ TEST_F(RendererTest, OrderBlendingTintAndOpacityGiveTheExpectedColours) {
         {"replace with transparent", 500, 450, {0, 0, 0, 0}},
         {"additive fill over dark red", 740, 390, {100, 0, 50, 255}},
         {"replace fill", 310, 510, {0, 200, 0, 0}},
-    };
-    for (const auto& c : cases)
-        EXPECT_TRUE(near(at(c.x, c.y), c.want)) << c.what;
+    });
 }
 
 TEST_F(RendererTest, BatchesFollowRunsOfTextureAndBlend) {

@@ -38,12 +38,7 @@ TEST_F(ShapesAndBarsTest, DrawNodeShapesLandWhereDrawn) {
     d->setPosition(50, 100);
     scene->addChild(d);
     drawFrame();
-    struct Case {
-        const char* what;
-        float x, y;
-        Color4B want;
-    };
-    const Case cases[] = {
+    expectPixels({
         {"fill", 100, 130, {255, 255, 255, 255}},
         {"border on the left edge", 50, 130, {255, 0, 0, 255}},
         {"border on the top edge", 100, 160, {255, 0, 0, 255}},
@@ -56,9 +51,7 @@ TEST_F(ShapesAndBarsTest, DrawNodeShapesLandWhereDrawn) {
         {"outside the dot", 650, 153, BLACK},
         {"line", 800, 132, {255, 0, 255, 255}},
         {"beside the line", 800, 135, BLACK},
-    };
-    for (const auto& c : cases)
-        EXPECT_TRUE(near(at(c.x, c.y), c.want)) << c.what;
+    });
     d->clear();
     EXPECT_TRUE(d->isEmpty());
     drawFrame();
