@@ -11,9 +11,8 @@
 
 MyApp::MyApp(stage::KeyValueStore& store, std::optional<std::uint64_t> seed) : store_(store), seed_(seed) {}
 
-MyApp::~MyApp() {
-    if (app::hasAppMgr() && &app::appMgr() == appMgr_.get()) app::setAppMgr(nullptr);
-}
+// AppMgr clears the game's globals itself when it goes.
+MyApp::~MyApp() = default;
 
 bool MyApp::isDesktopPlatform() {
     auto platform = stage::Device::platformName();
