@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FigureFixture.hpp"
+#include "app/common/ActionBuilder.hpp"
+#include "app/common/Presets.hpp"
 #include "app/elements/BonesEx.hpp"
 #include "engine/actions/IntervalActions.hpp"
 
@@ -76,6 +80,56 @@ TEST_F(BonesExScaleTest, TimedScaleActionsSetTheEngineScale) {
     toy->runAction(stage::scaleTo(0.1f, 0.6f));
     advance(0.2);
     EXPECT_FLOAT_EQ(toy->getScaleX(), 0.8f);
+}
+
+// Every way the game's code gives a figure a scale lands on one pair of values: what the engine
+// draws and what the figure reports. Built at 0.6 it is drawn at 0.45 and reports 0.6; built at
+// 0.2 and scaled to 0.6 by an action it is drawn at 0.6 and reports 0.8; the presets' pops and
+// shakes come back to where they started.
+TEST_F(BonesExScaleTest, EveryWayOfScalingAFigureDrawsAndReportsOneScale) {
+    struct Row {
+        const char* how;
+        std::function<void(BonesEx&)> scale;
+        float drawn, reported;
+    };
+    const Row rows[] = {
+        {"set through the figure", [](BonesEx& f) { f.setScale(0.6f); }, 0.45f, 0.6f},
+        {"a scale-to action",
+         [](BonesEx& f) {
+             f.setScale(0.2f);
+             f.runAction(stage::scaleTo(0.3f, 0.6f));
+         },
+         0.6f, 0.8f},
+        {"the toolkit's scale-to",
+         [](BonesEx& f) {
+             f.setScale(0.2f);
+             orv::scaleTo(&f, {.time = 0.3f, .scale = 0.6f});
+         },
+         0.6f, 0.8f},
+        {"a pop-out from 0.6",
+         [](BonesEx& f) {
+             f.setScale(0.6f);
+             orv::popout(&f, 0.1f);
+         },
+         0.45f, 0.6f},
+        {"a shake from 0.6",
+         [](BonesEx& f) {
+             f.setScale(0.6f);
+             orv::touchShake1(&f);
+         },
+         0.45f, 0.6f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        auto toy = addToy();
+        row.scale(*toy);
+        advance(1);
+        EXPECT_FLOAT_EQ(toy->_getScaleX(), row.drawn);
+        EXPECT_FLOAT_EQ(toy->_getScaleY(), row.drawn);
+        EXPECT_FLOAT_EQ(toy->getScale(), row.reported);
+        EXPECT_FLOAT_EQ(toy->getContentSize().width, 130 * row.drawn);
+        toy->removeFromParent();
+    }
 }
 
 }  // namespace
