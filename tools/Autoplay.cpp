@@ -50,7 +50,7 @@ stage::Vec2 Autoplay::screenCentre(const stage::Node& node) {
 }
 
 stage::Vec2 Autoplay::ownCentre(const stage::Node& node) {
-    stage::Size size = node.getContentSize();
+    stage::Size size = node.getNodeSize();
     return node.convertToWorldSpace({size.width / 2, size.height / 2});
 }
 

@@ -25,12 +25,12 @@ ScaleTo::ScaleTo(float duration, float scaleX, float scaleY)
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
+    startX_ = target->getNodeScaleX();
+    startY_ = target->getNodeScaleY();
 }
 
 void ScaleTo::update(float t) {
-    if (target_) target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
+    if (target_) target_->setNodeScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
 }
 
 ScaleBy::ScaleBy(float duration, float factorX, float factorY)

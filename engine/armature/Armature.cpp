@@ -191,8 +191,8 @@ void Armature::refreshPose() const {
         t.x += p.x + bone.getPositionX();
         t.y += p.y + bone.getPositionY();
         t.rotation += p.rotation + bone.getRotation();
-        t.scaleX *= p.scaleX * bone.getScaleX();
-        t.scaleY *= p.scaleY * bone.getScaleY();
+        t.scaleX *= p.scaleX * bone.getNodeScaleX();
+        t.scaleY *= p.scaleY * bone.getNodeScaleY();
         AffineTransform local = pose::placement(t);
         bone.world_ = bone.parentBone_ ? pose::then(local, bone.parentBone_->world_) : local;
 

@@ -129,7 +129,7 @@ bool Bone::quadNow(Rect& rect, AffineTransform& toArmature) const {
         if (local.size.width <= 0 && local.size.height <= 0) return false;
         rect = local;
     } else {
-        Size size = slot->node->getContentSize();
+        Size size = slot->node->getNodeSize();
         if (size.width <= 0 && size.height <= 0) return false;
         rect = Rect(0, 0, size.width, size.height);
     }

@@ -58,20 +58,34 @@ class Node : public std::enable_shared_from_this<Node> {
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
+    // Scale and size as the node's users see them. A subclass may present them in units of its own
+    // (a figure drawn at the art scale reads and writes design units), so these dispatch whatever
+    // pointer holds the node. The engine itself (drawing, hit tests, timed actions) works with the
+    // values it draws through the non-virtual getNode.../setNode... below.
     virtual void setContentSize(Size size) { size_ = size; }
-    Size getContentSize() const { return size_; }
-
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    virtual Size getContentSize() const { return size_; }
+    virtual void setScale(float s) { setNodeScale(s, s); }
     void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
+    virtual void setScaleX(float s) { scaleX_ = s; }
+    virtual void setScaleY(float s) { scaleY_ = s; }
+    // The x scale (the common scale when both are equal).
+    virtual float getScale() const { return scaleX_; }
+    virtual float getScaleX() const { return scaleX_; }
+    virtual float getScaleY() const { return scaleY_; }
+
+    // The drawn values: the scale in the node transform and the size in the node's own units.
+    void setNodeScale(float sx, float sy) {
         scaleX_ = sx;
         scaleY_ = sy;
     }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
-    // The x scale (the common scale when both are equal).
-    float getScale() const { return scaleX_; }
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
+    void setNodeScaleX(float s) { scaleX_ = s; }
+    void setNodeScaleY(float s) { scaleY_ = s; }
+    float getNodeScaleX() const { return scaleX_; }
+    float getNodeScaleY() const { return scaleY_; }
+    Size getNodeSize() const { return size_; }
 
     // Degrees, clockwise.
     void setRotation(float degrees) { rotation_ = degrees; }

@@ -41,7 +41,7 @@ bool ownRectContains(const Node& node, Vec2 world) {
     AffineTransform toWorld = node.getNodeToWorldTransform();
     if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;  // scaled to nothing
     Vec2 local = toWorld.inverted().apply(world);
-    Size s = node.getContentSize();
+    Size s = node.getNodeSize();
     return Rect(0, 0, s.width, s.height).containsPoint(local);
 }
 

@@ -148,8 +148,8 @@ ActionPtr scaleTo(stage::Node* target, const ActionArgs& args) {
     checkTarget(target, "scaleTo");
     float time = needTime(args, "scaleTo");
     if (args.scale) return execute(target, stage::scaleTo(time, *args.scale), args);
-    float sx = args.scaleX.value_or(target->getScaleX());
-    float sy = args.scaleY.value_or(target->getScaleY());
+    float sx = args.scaleX.value_or(target->getNodeScaleX());
+    float sy = args.scaleY.value_or(target->getNodeScaleY());
     return execute(target, stage::scaleTo(time, sx, sy), args);
 }
 

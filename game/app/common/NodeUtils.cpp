@@ -6,10 +6,10 @@ stage::Vec2 getNodeLeftBottom(const stage::Node* node) {
     if (!node) return {0, 0};
     stage::Vec2 pos = node->getPosition();
     if (node->isIgnoreAnchorPointForPosition()) return pos;
-    stage::Size size = node->getContentSize();
+    stage::Size size = node->getNodeSize();
     stage::Vec2 anchor = node->getAnchorPoint();
-    return {pos.x - size.width * anchor.x * node->getScaleX(),
-            pos.y - size.height * anchor.y * node->getScaleY()};
+    return {pos.x - size.width * anchor.x * node->getNodeScaleX(),
+            pos.y - size.height * anchor.y * node->getNodeScaleY()};
 }
 
 bool checkInTouch(const stage::Node* node, float x, float y) {
@@ -20,7 +20,7 @@ bool checkInTouch(const stage::Node* node, float x, float y) {
     if (!node->isVisible() || node->getOpacity() == 0) return false;
 
     stage::Vec2 pos = node->getPosition();
-    stage::Size size = node->getContentSize();
+    stage::Size size = node->getNodeSize();
     float minX, minY, maxX, maxY;
     if (node->isIgnoreAnchorPointForPosition()) {
         minX = pos.x;
@@ -29,7 +29,7 @@ bool checkInTouch(const stage::Node* node, float x, float y) {
         maxY = pos.y + size.height;
     } else {
         stage::Vec2 anchor = node->getAnchorPoint();
-        float sx = node->getScaleX(), sy = node->getScaleY();
+        float sx = node->getNodeScaleX(), sy = node->getNodeScaleY();
         minX = pos.x - size.width * anchor.x * sx;
         minY = pos.y - size.height * anchor.y * sy;
         maxX = pos.x + size.width * (1 - anchor.x) * sx;

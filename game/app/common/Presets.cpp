@@ -36,7 +36,7 @@ void lrRotateTo(stage::Node* node, float duration, float angle) {
 std::shared_ptr<stage::Action> btnShowAction1(stage::Node* node, std::optional<float> sx,
                                               std::optional<float>, float step) {
     checkNode(node);
-    float base = sx.value_or(node->getScaleX());
+    float base = sx.value_or(node->getNodeScaleX());
     auto pulse =
         stage::repeatForever(orv::sequence({stage::scaleTo(0.8f, base + step), stage::scaleTo(0.8f, base)}));
     node->runAction(pulse);
@@ -45,11 +45,11 @@ std::shared_ptr<stage::Action> btnShowAction1(stage::Node* node, std::optional<f
 
 void popout(stage::Node* node, float add, std::optional<float> pre, std::function<void()> done) {
     checkNode(node);
-    float to = pre.value_or(node->getScaleX());
+    float to = pre.value_or(node->getNodeScaleX());
     run(node,
         {stage::show(), stage::callFunc([node] {
              node->setOpacity(255);
-             node->setScale(0.1f);
+             node->setNodeScale(0.1f, 0.1f);
          }),
          stage::scaleTo(0.2f, to), stage::scaleTo(0.15f, to + add), stage::scaleTo(0.15f, to - add),
          stage::scaleTo(0.15f, to)},
@@ -58,7 +58,7 @@ void popout(stage::Node* node, float add, std::optional<float> pre, std::functio
 
 void touchShake1(stage::Node* node, std::function<void()> done) {
     checkNode(node);
-    shake(node, node->getScaleX(), std::move(done));
+    shake(node, node->getNodeScaleX(), std::move(done));
 }
 
 void touchShake2(stage::Node* node, float pre, std::function<void()> done) {

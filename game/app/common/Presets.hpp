@@ -4,9 +4,9 @@
 // Everything belongs to the node: removing it or stopping its actions ends the preset and cancels
 // its done call. Times are seconds, angles degrees clockwise.
 //
-// "s" below is the node's x scale (Node::getScaleX) when the preset is called. Scale actions set
-// that same engine scale, so for armature figures, whose design scale differs, callers pass
-// explicit scales.
+// "s" below is the node's drawn x scale (Node::getNodeScaleX) when the preset is called. Scale
+// actions set that same drawn scale, so for armature figures, whose design scale differs, callers
+// that pass a scale pass the drawn one.
 #pragma once
 
 #include <functional>

@@ -114,7 +114,7 @@ stage::LayerColor::Ptr newColorLayer(stage::Color4B colour) {
 }
 
 void setScale(stage::Node* node, float s) {
-    node->setScale(s * SCALE_FACTOR);
+    node->setNodeScale(s * SCALE_FACTOR, s * SCALE_FACTOR);
 }
 
 float getScaleFactor() {

@@ -51,7 +51,7 @@ stage::Node::Ptr initbg2(stage::Node* parent, const std::string& name, int z = 0
 // content size is set.
 stage::LayerColor::Ptr newColorLayer(stage::Color4B colour);
 
-// Sets the node's scale to s × SCALE_FACTOR.
+// Sets the node's drawn scale (Node::setNodeScale) to s × SCALE_FACTOR.
 void setScale(stage::Node* node, float s);
 // SCALE_FACTOR.
 float getScaleFactor();

@@ -8,7 +8,7 @@ namespace {
 
 bool inOwnRect(const stage::Node& node, float x, float y) {
     stage::Vec2 local = node.convertToNodeSpace({x, y});
-    stage::Size size = node.getContentSize();
+    stage::Size size = node.getNodeSize();
     return stage::Rect(0, 0, size.width, size.height).containsPoint(local);
 }
 

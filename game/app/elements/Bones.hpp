@@ -40,7 +40,7 @@ class Bones : public stage::Node {
     // A fade-to on each child (the armature and the touch area), not on the container.
     void allFadeTo(float time, std::uint8_t opacity);
     // The inner armature's unscaled pose size × the container's scale.
-    stage::Size getContentSize() const;
+    stage::Size getContentSize() const override;
 
     // Replaces the touch area: a rectangle of the armature's unscaled size centred on the
     // container's origin (outlined when showOutline), fixed. Touch is on; presses are ignored until

@@ -12,19 +12,19 @@ BonesEx::Ptr BonesEx::create(const std::string& name) {
 }
 
 BonesEx::BonesEx(const std::string& name) : stage::Armature(name) {
-    stage::Armature::setScale(SCALE_FACTOR);
+    _setScale(SCALE_FACTOR);
 }
 
 // --- scale and size ---------------------------------------------------------------------------
 
 void BonesEx::setScale(float s) {
-    stage::Armature::setScale(s * SCALE_FACTOR);
+    _setScale(s * SCALE_FACTOR);
 }
 void BonesEx::setScaleX(float sx) {
-    stage::Armature::setScaleX(sx * SCALE_FACTOR);
+    _setScaleX(sx * SCALE_FACTOR);
 }
 void BonesEx::setScaleY(float sy) {
-    stage::Armature::setScaleY(sy * SCALE_FACTOR);
+    _setScaleY(sy * SCALE_FACTOR);
 }
 float BonesEx::getScale() const {
     return _getScale() / SCALE_FACTOR;

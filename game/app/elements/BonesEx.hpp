@@ -4,11 +4,10 @@
 // that take the movement's authored blend and loop, handler lists keyed by movement or event name,
 // and touch areas that follow the whole figure or one bone every frame.
 //
-// Scale. setScale/getScale and friends below hide Node's and work in design units; timed scale
-// actions reach the figure as a Node and so set the engine scale directly: a figure set to 0.2 and
-// then given a scale-to 0.6 reports getScale 0.8. The engine values stay reachable as _setScale,
-// _getScale, ... Call these through a BonesEx (or subclass) pointer: through a Node pointer the
-// engine units apply.
+// Scale. setScale/getScale/getContentSize and friends override Node's and work in design units,
+// whatever pointer the caller holds the figure by; timed scale actions set the engine scale
+// directly: a figure set to 0.2 and then given a scale-to 0.6 reports getScale 0.8. The engine
+// values stay reachable as _setScale, _getScale, ... (Node's getNode.../setNode...).
 //
 // Make figures with orv::armature(name) or BonesEx::create(name); the armature's file must already
 // be loaded. Subclasses (HandTip, BoneStandTouch, the doctor and the patient) add their own
@@ -55,27 +54,28 @@ class BonesEx : public stage::Armature {
     explicit BonesEx(const std::string& name);
 
     // --- scale and size: design units ------------------------------------------------------
-    void setScale(float s);
-    void setScaleX(float sx);
-    void setScaleY(float sy);
-    float getScale() const;
+    using stage::Armature::setScale;  // (sx, sy), through the two below
+    void setScale(float s) override;
+    void setScaleX(float sx) override;
+    void setScaleY(float sy) override;
+    float getScale() const override;
     // Negative while flipped.
-    float getScaleX() const;
-    float getScaleY() const;
+    float getScaleX() const override;
+    float getScaleY() const override;
     // The drawn size in the parent's points: unscaled pose size × |engine scale|, never negative.
-    stage::Size getContentSize() const;
+    stage::Size getContentSize() const override;
     // Mirrors (true) or unmirrors (false) the figure; the size of the scale is kept.
     void setFlippedX(bool flipped);
     // Reverses the mirroring.
     void flipX();
 
     // The engine's own values, unaffected by the art scale.
-    void _setScale(float s) { stage::Armature::setScale(s); }
-    void _setScaleX(float sx) { stage::Armature::setScaleX(sx); }
-    void _setScaleY(float sy) { stage::Armature::setScaleY(sy); }
-    float _getScale() const { return stage::Armature::getScale(); }
-    float _getScaleX() const { return stage::Armature::getScaleX(); }
-    float _getScaleY() const { return stage::Armature::getScaleY(); }
+    void _setScale(float s) { setNodeScale(s, s); }
+    void _setScaleX(float sx) { setNodeScaleX(sx); }
+    void _setScaleY(float sy) { setNodeScaleY(sy); }
+    float _getScale() const { return getNodeScaleX(); }
+    float _getScaleX() const { return getNodeScaleX(); }
+    float _getScaleY() const { return getNodeScaleY(); }
     // The unscaled size of the current pose, in armature units.
     stage::Size _getContentSize() const;
 

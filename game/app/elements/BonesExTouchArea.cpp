@@ -51,8 +51,8 @@ void BonesExTouchArea::place() {
 }
 
 void BonesExTouchArea::placeWholeFigure() {
-    const float sx = figure_->getScaleX();
-    const float sy = figure_->getScaleY();
+    const float sx = figure_->getNodeScaleX();
+    const float sy = figure_->getNodeScaleY();
     if (sx == 0 || sy == 0) {
         collapsed_ = true;
         setContentSize({0, 0});
@@ -61,7 +61,7 @@ void BonesExTouchArea::placeWholeFigure() {
     collapsed_ = false;
     // Dividing by the signed scale both in the position and in the area's own scale puts the area
     // exactly over the on-screen box, also for a mirrored figure.
-    setScale(1 / sx, 1 / sy);
+    setNodeScale(1 / sx, 1 / sy);
     stage::Rect box = figure_->getBoundingBox();
     stage::Vec2 origin = figure_->getNodeToParentTransform().apply({0, 0});
     setPosition((box.origin.x - origin.x) / sx, (box.origin.y - origin.y) / sy);

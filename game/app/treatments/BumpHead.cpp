@@ -50,8 +50,7 @@ BumpHead::BumpHead(int patientIndex, IllnessAnimal*)
 
     after(PRESENT_DELAY, [this] {
         moveTool(
-            iceBag.get(), true, ICE_BAG_SCALE,
-            [this](const orv::TouchEvent& event) { iceBagTouchEnd(event); },
+            iceBag.get(), ICE_BAG_SCALE, [this](const orv::TouchEvent& event) { iceBagTouchEnd(event); },
             [this](const orv::TouchEvent& event, stage::Node* tool) { iceBagTouchMove(event, tool); },
             [this](const orv::TouchEvent& event) { iceBagTouchBegan(event); });
         play(ICE_BAG_SOUND);
@@ -78,7 +77,7 @@ void BumpHead::iceBagTouchEnd(const orv::TouchEvent& event) {
             animal->play(PATIENT_APPLY);
         });
     } else {
-        toucheventEnd(iceBag.get(), finger, readyPosition(iceBag.get(), true, ICE_BAG_SCALE));
+        toucheventEnd(iceBag.get(), finger, readyPosition(iceBag.get(), ICE_BAG_SCALE));
     }
     dotteLine->setVisible(false);
 }

@@ -73,49 +73,44 @@ std::shared_ptr<stage::Action> DemoBase::after(float seconds, std::function<void
 
 // --- tools -----------------------------------------------------------------------------------
 
-stage::Vec2 DemoBase::readyPosition(stage::Node* tool, bool isArmature, float scale) {
-    // An armature's content width already carries its scale; the tool's scale applies once more.
-    float width =
-        isArmature ? static_cast<BonesEx*>(tool)->getContentSize().width : tool->getContentSize().width;
-    return {screenWidth() - width * scale - TOOL_READY_MARGIN, cy() + TOOL_READY_Y};
+stage::Vec2 DemoBase::readyPosition(const stage::Node* tool, float scale) {
+    return {screenWidth() - tool->getContentSize().width * scale - TOOL_READY_MARGIN, cy() + TOOL_READY_Y};
 }
 
-void DemoBase::moveTool(stage::Node* tool, bool isArmature, float scale, ToolCallback onEnded,
-                        ToolMoveCallback onMoved, ToolCallback onBegan, std::optional<stage::Vec2> readyPos) {
+void DemoBase::moveTool(stage::Node* tool, float scale, ToolCallback onEnded, ToolMoveCallback onMoved,
+                        ToolCallback onBegan, std::optional<stage::Vec2> readyPos) {
     STAGE_ASSERT(tool != nullptr, "moveTool: tool is nil");
+    // A figure never takes touches itself: its whole-figure area does, and its pulse, a timed scale
+    // action, works in drawn units.
     stage::Node* target = tool;
-    if (isArmature) {
-        auto* figure = dynamic_cast<BonesEx*>(tool);
-        STAGE_ASSERT(figure != nullptr, "moveTool: an armature tool must be a BonesEx");
+    float pulseBase = scale;
+    if (auto* figure = dynamic_cast<BonesEx*>(tool)) {
         target = figure->addTouchNode().get();
+        pulseBase = scale - ARMATURE_PULSE_DROP;
     }
     target->setTouchEnabled(false);
-    stage::Vec2 ready = readyPos.value_or(readyPosition(tool, isArmature, scale));
-    float pulseBase = isArmature ? scale - ARMATURE_PULSE_DROP : scale;
+    stage::Vec2 ready = readyPos.value_or(readyPosition(tool, scale));
     seqAct = stage::sequence({
         stage::moveTo(TOOL_SLIDE_TIME, ready),
         stage::delayTime(TOOL_WAIT_TIME),
-        stage::callFunc([this, tool, target, isArmature, scale, pulseBase, onEnded = std::move(onEnded),
+        stage::callFunc([this, tool, target, scale, pulseBase, onEnded = std::move(onEnded),
                          onMoved = std::move(onMoved), onBegan = std::move(onBegan)] {
             orv::btnShowAction1(tool, pulseBase, std::nullopt, TOOL_PULSE_STEP);
-            orv::touchEvent2(target, [this, tool, isArmature, scale, onEnded, onMoved,
-                                      onBegan](const orv::TouchEvent& event) {
-                return touchTool(tool, isArmature, scale, onEnded, onMoved, onBegan, event);
-            });
+            orv::touchEvent2(target,
+                             [this, tool, scale, onEnded, onMoved, onBegan](const orv::TouchEvent& event) {
+                                 return touchTool(tool, scale, onEnded, onMoved, onBegan, event);
+                             });
         }),
     });
     tool->runAction(seqAct);
 }
 
-bool DemoBase::touchTool(stage::Node* tool, bool isArmature, float scale, const ToolCallback& onEnded,
+bool DemoBase::touchTool(stage::Node* tool, float scale, const ToolCallback& onEnded,
                          const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
                          const orv::TouchEvent& event) {
     if (event.name == "began") {
         tool->stopAllActions();
-        if (isArmature)
-            static_cast<BonesEx*>(tool)->setScale(scale);
-        else
-            tool->setScale(scale);
+        tool->setScale(scale);
         tool->setLocalZOrder(DRAGGED_TOOL_Z);
         if (onBegan) onBegan(event);
     } else if (event.name == "moved") {

@@ -38,22 +38,23 @@ class DemoBase : public TreatmentGame {
     explicit DemoBase(int patientIndex);
 
     // Presents a tool that the game has placed (off the right edge): it slides to its ready
-    // position in 0.5 s (readyPos, or right - content width × scale - 20, cy - 100), waits 0.2 s,
-    // then pulses and takes touches through touchTool. An armature tool (a BonesEx) is touched
-    // through a new whole-figure area. The sequence is kept in seqAct.
-    void moveTool(stage::Node* tool, bool isArmature, float scale, ToolCallback onEnded = {},
-                  ToolMoveCallback onMoved = {}, ToolCallback onBegan = {},
-                  std::optional<stage::Vec2> readyPos = std::nullopt);
+    // position in 0.5 s (readyPos, or readyPosition), waits 0.2 s, then pulses and takes touches
+    // through touchTool. scale is the tool's own scale as the game sets it (design units for a
+    // figure). A figure (a BonesEx) is touched through a new whole-figure area and pulses around
+    // the drawn scale scale - 0.2; a picture pulses around scale. The sequence is kept in seqAct.
+    void moveTool(stage::Node* tool, float scale, ToolCallback onEnded = {}, ToolMoveCallback onMoved = {},
+                  ToolCallback onBegan = {}, std::optional<stage::Vec2> readyPos = std::nullopt);
     // The drag handler moveTool registers. Claims every touch; began stops the tool's actions, sets
-    // its scale (design scale for an armature) and raises it to z 20; moved places it at the finger;
-    // ended calls onEnded; cancelled does nothing.
-    bool touchTool(stage::Node* tool, bool isArmature, float scale, const ToolCallback& onEnded,
+    // its scale and raises it to z 20; moved places it at the finger; ended calls onEnded; cancelled
+    // does nothing.
+    bool touchTool(stage::Node* tool, float scale, const ToolCallback& onEnded,
                    const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
                    const orv::TouchEvent& event);
     // Moves the tool from start to end at 600 points per second (the tool is at start).
     void toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end);
-    // Where moveTool puts a tool by default.
-    static stage::Vec2 readyPosition(stage::Node* tool, bool isArmature, float scale);
+    // Where moveTool puts a tool by default: (right - content width × scale - 20, cy - 100). A
+    // figure's content width already carries its scale, so the scale applies to it once more.
+    static stage::Vec2 readyPosition(const stage::Node* tool, float scale);
 
     // The cure is complete: the patient smiles; 3 s later the back button goes, the host hides
     // its banner, the lobby celebrates, the stage fades out (and is emptied 0.5 s later) and the

@@ -50,8 +50,7 @@ Eye::Eye(int patientIndex, IllnessAnimal*) : DemoBase(patientIndex) {
 
     after(PRESENT_DELAY, [this] {
         moveTool(
-            eyedrops.get(), true, BOTTLE_SCALE,
-            [this](const orv::TouchEvent& event) { eyedropsTouch(event); },
+            eyedrops.get(), BOTTLE_SCALE, [this](const orv::TouchEvent& event) { eyedropsTouch(event); },
             [this](const orv::TouchEvent& event, stage::Node* tool) { eyedropsMove(event, tool); },
             [this](const orv::TouchEvent& event) { beganTouch(event); });
         play(PROMPT);

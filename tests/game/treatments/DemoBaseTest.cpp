@@ -30,7 +30,7 @@ class Base : public TreatmentFixture {
     }
     void present(std::optional<stage::Vec2> ready = std::nullopt) {
         base->moveTool(
-            tool.get(), false, 0.8f, [this](const orv::TouchEvent&) { ++ended; },
+            tool.get(), 0.8f, [this](const orv::TouchEvent&) { ++ended; },
             [this](const orv::TouchEvent&, stage::Node* moved) {
                 ++movedCount;
                 movedTool = moved;

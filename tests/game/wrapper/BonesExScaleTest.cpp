@@ -94,6 +94,9 @@ TEST_F(BonesExScaleTest, EveryWayOfScalingAFigureDrawsAndReportsOneScale) {
     };
     const Row rows[] = {
         {"set through the figure", [](BonesEx& f) { f.setScale(0.6f); }, 0.45f, 0.6f},
+        {"set through a node pointer", [](stage::Node& n) { n.setScale(0.6f); }, 0.45f, 0.6f},
+        {"set on both axes through a node pointer", [](stage::Node& n) { n.setScale(0.6f, 0.6f); }, 0.45f,
+         0.6f},
         {"a scale-to action",
          [](BonesEx& f) {
              f.setScale(0.2f);
@@ -128,6 +131,11 @@ TEST_F(BonesExScaleTest, EveryWayOfScalingAFigureDrawsAndReportsOneScale) {
         EXPECT_FLOAT_EQ(toy->_getScaleY(), row.drawn);
         EXPECT_FLOAT_EQ(toy->getScale(), row.reported);
         EXPECT_FLOAT_EQ(toy->getContentSize().width, 130 * row.drawn);
+        const stage::Node& asNode = *toy;
+        EXPECT_FLOAT_EQ(asNode.getScale(), row.reported) << "whatever pointer holds the figure";
+        EXPECT_FLOAT_EQ(asNode.getScaleY(), row.reported);
+        EXPECT_FLOAT_EQ(asNode.getContentSize().width, 130 * row.drawn);
+        EXPECT_FLOAT_EQ(asNode.getNodeScaleX(), row.drawn);
         toy->removeFromParent();
     }
 }
