@@ -54,7 +54,7 @@ stage::Vec2 Autoplay::ownCentre(const stage::Node& node) {
     return node.convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-void Autoplay::tick(float dt) {
+void Autoplay::beforeUpdate(int, float dt) {
     auto& touches = stage::Director::instance().touchDispatcher();
     if (!pending_.empty()) {
         Step& step = pending_.front();

@@ -6,6 +6,9 @@
 // picture when it shows, and calls a patient it can treat through the ailment panel when the one in
 // the room has no game yet) and three treatments, which it cures the way a child does, missing now
 // and then (TreatmentPlans). Anywhere else it touches something that answers to touch.
+//
+// It drives a run as a FrameDriver: pelu-clinic attaches it for --autoplay; tests call it
+// before each frame they step.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <random>
 #include <vector>
 
+#include "app/FrameDriver.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace stage {
@@ -22,12 +26,13 @@ class Node;
 class SelScene;
 class StartScene;
 
-class Autoplay {
+class Autoplay : public FrameDriver {
   public:
     explicit Autoplay(std::uint64_t seed);
 
-    // Called once per frame before the Director steps.
-    void tick(float dt);
+    // Once per frame before the game steps: the next finger step of the gesture under way, or,
+    // after a child's thinking time, the next move.
+    void beforeUpdate(int frame, float dt) override;
 
     // A gesture is a list of finger steps, one per frame: down, moves, up, waits.
     struct Step {

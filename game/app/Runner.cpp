@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
@@ -21,21 +24,8 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/KeyValueStore.hpp"
 #include "engine/render/Renderer.hpp"
-#include "tools/Autoplay.hpp"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr float FRAME = 1.0f / 60;
-
-std::string shotName(const std::string& dir, int index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "shot_%04d.png", index);
-    return (fs::path(dir) / name).string();
-}
-
-}  // namespace
 
 std::string findGameRoot(const char* argv0) {
     if (const char* root = std::getenv("PELU_ROOT"); root && *root) return root;
@@ -48,97 +38,180 @@ std::string findGameRoot(const char* argv0) {
     return fs::current_path().string();
 }
 
-int runGame(const LaunchOptions& o) {
-    if (o.headless) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+namespace {
+
+constexpr float FRAME = 1.0f / 60;
+
+std::string shotName(const std::string& dir, int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "shot_%04d.png", index);
+    return (fs::path(dir) / name).string();
+}
+
+// One run of the game, from SDL's start to its shut-down. Each part of the set-up and of a frame is
+// a step of its own, so that a new kind of run changes one step and leaves the others alone.
+class GameRun {
+  public:
+    GameRun(const LaunchOptions& options, FrameDrivers drivers) : o_(options), drivers_(std::move(drivers)) {}
+
+    int run() {
+        if (!startPlatform()) return 1;
+        openStore();
+        startHost();
+        startAudio();
+        if (!openDisplay()) return 1;
+        startGame();
+        const int totalFrames = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
+        for (int frame = 0; running_ && !exitCode_ && (totalFrames < 0 || frame < totalFrames); ++frame)
+            runFrame(frame);
+        finish();
+        return exitCode_.value_or(0);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "pelu-clinic: SDL could not start: %s\n", SDL_GetError());
-        return 1;
-    }
-    if (!o.platform.empty()) stage::Device::setPlatformOverride(o.platform);
-    if (!o.lang.empty()) stage::Device::setLanguageOverride(o.lang);
 
-    const std::string root = findGameRoot(o.argv0.c_str());
-    stage::FileUtils::instance().setRootFolder(root);
-    setDeployment(Deployment::load((fs::path(root) / "deployment.cfg").string()));
-
-    std::unique_ptr<stage::KeyValueStore> store =
-        stage::KeyValueStore::openFile((fs::path(stage::userDataFolder(o.dataDir)) / "state.db").string());
-    stage::KeyValueStore& storeRef = *store;
-    stage::KeyValueStore::setShared(std::move(store));
-
-    bool running = true;
-    stage::DesktopHostBridge::Options hostOptions;
-    hostOptions.logFile = o.hostLog;
-    hostOptions.maskedCommands = {"initbdkey1", "initbdkey2"};
-    auto host = std::make_unique<stage::DesktopHostBridge>(hostOptions);
-    host->setQuitHook([&running] { running = false; });
-    stage::HostBridge::setShared(std::move(host));
-
-    auto audio = stage::AudioEngine::createDesktop(o.mute);
-    stage::AudioEngine::setShared(std::move(audio));
-
-    SDL_Window* window = nullptr;
-    std::unique_ptr<stage::Renderer> renderer;
-    if (o.headless) {
-        renderer = stage::Renderer::createHeadless(o.width, o.height);
-    } else {
-        window = SDL_CreateWindow("Pelu's Clinic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                  o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) {
-            std::fprintf(stderr, "pelu-clinic: no window (%s); try --headless\n", SDL_GetError());
-            SDL_Quit();
-            return 1;
+  private:
+    // --- set-up ------------------------------------------------------------------------------
+    bool startPlatform() {
+        if (o_.headless) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
-        renderer = stage::Renderer::createForWindow(window);
-    }
-    auto& director = stage::Director::instance();
-    // The fitting step: the design area is 640 points high and W follows the screen.
-    director.setFrameSize(o.width, o.height);
-    // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
-    director.setDeterministicLoading(o.headless);
-    CONFIG_SCREEN_WIDTH = director.getVisibleSize().width;
-    renderer->installAsDrawHandler();
-
-    stage::SdlInput input;
-    input.setWindowSize(o.width, o.height);
-    if (window) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        input.setWindowSize(w, h);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "pelu-clinic: SDL could not start: %s\n", SDL_GetError());
+            return false;
+        }
+        if (!o_.platform.empty()) stage::Device::setPlatformOverride(o_.platform);
+        if (!o_.lang.empty()) stage::Device::setLanguageOverride(o_.lang);
+        const std::string root = findGameRoot(o_.argv0.c_str());
+        stage::FileUtils::instance().setRootFolder(root);
+        setDeployment(Deployment::load((fs::path(root) / "deployment.cfg").string()));
+        return true;
     }
 
-    MyApp app(storeRef, o.seed);
-    stage::runGuarded([&] { app.run(); });
-    std::unique_ptr<Autoplay> bot;
-    if (o.autoplay) bot = std::make_unique<Autoplay>(o.seed.value_or(1));
+    void openStore() {
+        std::unique_ptr<stage::KeyValueStore> store = stage::KeyValueStore::openFile(
+            (fs::path(stage::userDataFolder(o_.dataDir)) / "state.db").string());
+        store_ = store.get();
+        stage::KeyValueStore::setShared(std::move(store));
+    }
 
-    if (!o.screenshots.empty()) fs::create_directories(o.screenshots);
-    int shots = 0;
-    const int totalFrames = o.seconds ? static_cast<int>(*o.seconds * 60 + 0.5) : -1;
-    auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; running && (totalFrames < 0 || frame < totalFrames); ++frame) {
+    void startHost() {
+        stage::DesktopHostBridge::Options hostOptions;
+        hostOptions.logFile = o_.hostLog;
+        hostOptions.maskedCommands = {"initbdkey1", "initbdkey2"};
+        auto host = std::make_unique<stage::DesktopHostBridge>(hostOptions);
+        host->setQuitHook([this] { running_ = false; });
+        stage::HostBridge::setShared(std::move(host));
+    }
+
+    void startAudio() { stage::AudioEngine::setShared(stage::AudioEngine::createDesktop(o_.mute)); }
+
+    bool openDisplay() {
+        if (o_.headless) {
+            renderer_ = stage::Renderer::createHeadless(o_.width, o_.height);
+        } else {
+            window_ = SDL_CreateWindow("Pelu's Clinic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       o_.width, o_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window_) {
+                std::fprintf(stderr, "pelu-clinic: no window (%s); try --headless\n", SDL_GetError());
+                SDL_Quit();
+                return false;
+            }
+            renderer_ = stage::Renderer::createForWindow(window_);
+        }
+        auto& director = stage::Director::instance();
+        // The fitting step: the design area is 640 points high and W follows the screen.
+        director.setFrameSize(o_.width, o_.height);
+        // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
+        director.setDeterministicLoading(o_.headless);
+        CONFIG_SCREEN_WIDTH = director.getVisibleSize().width;
+        renderer_->installAsDrawHandler();
+
+        input_.setWindowSize(o_.width, o_.height);
+        if (window_) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            input_.setWindowSize(w, h);
+        }
+        return true;
+    }
+
+    void startGame() {
+        app_ = std::make_unique<MyApp>(*store_, o_.seed);
+        stage::runGuarded([&] { app_->run(); });
+        if (!o_.screenshots.empty()) fs::create_directories(o_.screenshots);
+        for (auto& driver : drivers_)
+            stage::runGuarded([&] { driver->start(); });
+        next_ = std::chrono::steady_clock::now();
+    }
+
+    // --- one frame ---------------------------------------------------------------------------
+    void runFrame(int frame) {
+        pollInput();
+        driveBefore(frame);
+        stage::Director::instance().step(FRAME);
+        takeScreenshot(frame);
+        driveAfter(frame);
+        pace();
+    }
+
+    void pollInput() {
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            if (!input.handle(event)) running = false;
-        if (bot) stage::runGuarded([&] { bot->tick(FRAME); });
-        director.step(FRAME);
-        if (!o.screenshots.empty() && (frame + 1) % 60 == 0)
-            renderer->saveScreenshot(shotName(o.screenshots, ++shots));
-        if (!o.headless) {
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-            if (std::chrono::steady_clock::now() > next + std::chrono::milliseconds(100))
-                next = std::chrono::steady_clock::now();
+            if (!input_.handle(event)) running_ = false;
+    }
+
+    void driveBefore(int frame) {
+        for (auto& driver : drivers_)
+            stage::runGuarded([&] { driver->beforeUpdate(frame, FRAME); });
+    }
+
+    void driveAfter(int frame) {
+        for (auto& driver : drivers_) {
+            stage::runGuarded([&] { driver->afterUpdate(frame, FRAME); });
+            if (!exitCode_) exitCode_ = driver->exitCode();
         }
     }
-    if (!o.screenshots.empty()) renderer->saveScreenshot((fs::path(o.screenshots) / "final.png").string());
 
-    director.reset();
-    renderer.reset();
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    // A screenshot every second of play.
+    void takeScreenshot(int frame) {
+        if (!o_.screenshots.empty() && (frame + 1) % 60 == 0)
+            renderer_->saveScreenshot(shotName(o_.screenshots, ++shots_));
+    }
+
+    // A window shows frames at 60 a second; a headless run goes as fast as it can.
+    void pace() {
+        if (o_.headless) return;
+        next_ += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next_);
+        if (std::chrono::steady_clock::now() > next_ + std::chrono::milliseconds(100))
+            next_ = std::chrono::steady_clock::now();
+    }
+
+    // --- shut-down ---------------------------------------------------------------------------
+    void finish() {
+        if (!o_.screenshots.empty())
+            renderer_->saveScreenshot((fs::path(o_.screenshots) / "final.png").string());
+        stage::Director::instance().reset();
+        renderer_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    const LaunchOptions& o_;
+    stage::KeyValueStore* store_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<stage::Renderer> renderer_;
+    stage::SdlInput input_;
+    std::unique_ptr<MyApp> app_;
+    FrameDrivers drivers_;
+    bool running_ = true;
+    std::optional<int> exitCode_;
+    int shots_ = 0;
+    std::chrono::steady_clock::time_point next_;
+};
+
+}  // namespace
+
+int runGame(const LaunchOptions& options, FrameDrivers drivers) {
+    return GameRun(options, std::move(drivers)).run();
 }

@@ -46,7 +46,7 @@ class CureRun : public test::GameFixture {
     // One frame of play: the bot moves its finger, the game steps, new host commands are logged
     // with the time they came.
     void play() {
-        bot->tick(FRAME);
+        bot->beforeUpdate(0, FRAME);
         frames(1);
         const auto& calls = host->calls();
         for (std::size_t i = logged; i < calls.size(); ++i)
