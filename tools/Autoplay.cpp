@@ -1,11 +1,11 @@
 #include "tools/Autoplay.hpp"
 
-#include "app/characters/TreatmentClasses.hpp"
 #include "app/config/CharacterConfig.hpp"
 #include "app/scenes/SelScene.hpp"
 #include "app/scenes/StartScene.hpp"
 #include "app/treatments/BumpHead.hpp"
 #include "app/treatments/Eye.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "app/treatments/Trip.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"

@@ -4,14 +4,14 @@
 #include "app/common/Sprites.hpp"
 #include "app/common/Touch.hpp"
 #include "app/config/CharacterConfig.hpp"
-#include "app/scenes/SelScene.hpp"
+#include "app/elements/Lobby.hpp"
 #include "engine/actions/Actions.hpp"
 
-Btn::Ptr Btn::create() {
-    return std::make_shared<Btn>();
+Btn::Ptr Btn::create(Lobby& lobby) {
+    return std::make_shared<Btn>(lobby);
 }
 
-Btn::Btn() {
+Btn::Btn(Lobby& lobby) : lobby_(lobby) {
     colorLayer = orv::newColorLayer({0, 0, 0, 255});
     colorLayer->setVisible(false);
     colorLayer->setOpacity(0);
@@ -61,6 +61,6 @@ void Btn::touchItme(orv::SpriteWrapper& item, int index) {
     touchFlag = false;
     orv::touchShake1(&item, [this, index] {
         close();
-        if (SelScene* lobbyScene = SelScene::running()) lobbyScene->setLevel(index);
+        lobby_.setLevel(index);
     });
 }

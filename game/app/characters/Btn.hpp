@@ -1,6 +1,6 @@
 // Btn: the ailment panel, through which the child calls any patient at once. Opening pops the
-// panel over a dimmed screen; choosing an ailment shakes it, closes the panel and asks the running
-// lobby for that patient (setLevel). Closing fades the panel out over 1 s and then hides it; while
+// panel over a dimmed screen; choosing an ailment shakes it, closes the panel and asks its lobby for
+// that patient (setLevel). Closing fades the panel out over 1 s and then hides it; while
 // it fades, touchFlag keeps taps on its pictures from choosing anything.
 #pragma once
 
@@ -11,6 +11,8 @@
 #include "app/config/LobbyConfig.hpp"
 #include "engine/render/LayerColor.hpp"
 
+class Lobby;
+
 class Btn : public stage::Node {
   public:
     using Ptr = std::shared_ptr<Btn>;
@@ -18,8 +20,8 @@ class Btn : public stage::Node {
     static constexpr float DIM_TIME = 0.5f;
     static constexpr float CLOSE_TIME = 1;
 
-    static Ptr create();
-    Btn();
+    static Ptr create(Lobby& lobby);
+    explicit Btn(Lobby& lobby);
 
     void open();
     void close();
@@ -32,4 +34,7 @@ class Btn : public stage::Node {
     std::array<orv::SpriteWrapper::Ptr, lobby::PATIENT_COUNT> items;
     // Items accept taps.
     bool touchFlag = true;
+
+  private:
+    Lobby& lobby_;
 };

@@ -6,7 +6,7 @@
 #include "app/common/Touch.hpp"
 #include "app/config/CharacterConfig.hpp"
 #include "app/effects/HomeBtn.hpp"
-#include "app/scenes/SelScene.hpp"
+#include "app/elements/Lobby.hpp"
 #include "engine/actions/Actions.hpp"
 
 namespace {
@@ -18,11 +18,11 @@ constexpr stage::Vec2 PICTURE_IN_BUBBLE = {75, 85};
 
 }  // namespace
 
-PeluTip::Ptr PeluTip::create(const stage::Node& doctor) {
-    return std::make_shared<PeluTip>(doctor);
+PeluTip::Ptr PeluTip::create(Lobby& lobby, const stage::Node& doctor) {
+    return std::make_shared<PeluTip>(lobby, doctor);
 }
 
-PeluTip::PeluTip(const stage::Node& doctor) {
+PeluTip::PeluTip(Lobby& lobby, const stage::Node& doctor) : lobby_(lobby) {
     stage::Vec2 place = doctor.getPosition() + BUBBLE_FROM_DOCTOR;
     bg = orv::sprite(lobby::BUBBLE, place.x, place.y);
     bg->setVisible(false);
@@ -58,14 +58,11 @@ void PeluTip::popoutTipAct(int patientIndex) {
 void PeluTip::touchTip(int i) {
     bg->stopAllActions();
     tipSprite[static_cast<std::size_t>(i - 1)]->setTouchEnabled(false);
-    SelScene* lobbyScene = SelScene::running();
-    if (lobbyScene) lobbyScene->setTouchNode();
-    orv::touchShake2(bg.get(), 1.0f, [i] {
-        SelScene* lobbyScene = SelScene::running();
-        if (!lobbyScene) return;
-        lobbyScene->beganDoctorCure(lobby::CURE_CLASSES[static_cast<std::size_t>(i - 1)]);
-        lobbyScene->getHomeBtn()->setVisible(false);
-        lobbyScene->getBtn()->setVisible(false);
+    lobby_.setTouchNode();
+    orv::touchShake2(bg.get(), 1.0f, [this, i] {
+        lobby_.beganDoctorCure(lobby::CURE_CLASSES[static_cast<std::size_t>(i - 1)]);
+        lobby_.getHomeBtn()->setVisible(false);
+        lobby_.getBtn()->setVisible(false);
     });
 }
 

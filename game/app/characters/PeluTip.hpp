@@ -1,6 +1,6 @@
 // PeluTip: the doctor's diagnosis bubble. It pops up with a question mark while Pelu asks what is
 // wrong, and later with the picture of the patient's ailment, pulsing until the child taps it; the
-// tap shakes the bubble and starts that ailment's treatment in the running lobby.
+// tap shakes the bubble and starts that ailment's treatment in its lobby.
 //
 // The bubble and the question mark are children of this node, the seven ailment pictures children
 // of the bubble. All of the bubble's steps (pop, pulse, shake, the question mark's hiding) run on
@@ -15,14 +15,16 @@
 #include "app/config/LobbyConfig.hpp"
 #include "engine/core/Node.hpp"
 
+class Lobby;
+
 class PeluTip : public stage::Node {
   public:
     using Ptr = std::shared_ptr<PeluTip>;
     static constexpr float QUESTION_TIME = 3;  // the question mark shows this long
 
     // The bubble stands at the doctor's position as it is now (his chair) + (−80, 100); all hidden.
-    static Ptr create(const stage::Node& doctor);
-    explicit PeluTip(const stage::Node& doctor);
+    static Ptr create(Lobby& lobby, const stage::Node& doctor);
+    PeluTip(Lobby& lobby, const stage::Node& doctor);
 
     // Pops the bubble with the ailment picture of patient index, then pulses the bubble.
     void popoutTipAct(int index);
@@ -39,4 +41,6 @@ class PeluTip : public stage::Node {
 
   private:
     void touchTip(int index);
+
+    Lobby& lobby_;
 };

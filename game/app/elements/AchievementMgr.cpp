@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/common/Utils.hpp"
-#include "app/config/StateConfig.hpp"
+#include "app/elements/StateConfig.hpp"
 #include "engine/core/ErrorGuard.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/elements/GameDatMgr.hpp"
 
 #include "app/common/Utils.hpp"
-#include "app/config/StateConfig.hpp"
+#include "app/elements/StateConfig.hpp"
 
 GameDatMgr::Reload GameDatMgr::reload() {
     const double winGame = state_.getInteger(GAME_DAT, "win_game").asNumber();

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/common/Serializer.hpp"
-#include "app/config/StateConfig.hpp"
+#include "app/elements/StateConfig.hpp"
 #include "engine/core/ErrorGuard.hpp"
 
 namespace {

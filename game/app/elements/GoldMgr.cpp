@@ -1,7 +1,7 @@
 #include "app/elements/GoldMgr.hpp"
 
 #include "app/common/Utils.hpp"
-#include "app/config/StateConfig.hpp"
+#include "app/elements/StateConfig.hpp"
 
 GoldMgr::Refresh GoldMgr::refresh() {
     const double gold = state_.getInteger(GOLD_DAT, "gold").asNumber();

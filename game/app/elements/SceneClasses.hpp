@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/Registry.hpp"
 #include "app/elements/GameScene.hpp"
 
 struct SceneClass {
@@ -15,12 +16,8 @@ struct SceneClass {
     std::function<std::vector<std::string>(const SceneArgs&)> plistList;  // may be empty
 };
 
-class SceneClasses {
+class SceneClasses : public Registry<SceneClass> {
   public:
-    static void add(const std::string& name, SceneClass sceneClass);
-    static void remove(const std::string& name);
-    // Null when no class has that name.
-    static const SceneClass* find(const std::string& name);
     // Registers the game's own scenes ("LoadingScene", "StartScene", "SelScene").
     static void addGameScenes();
 };

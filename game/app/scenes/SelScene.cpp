@@ -89,9 +89,9 @@ void SelScene::buildContent() {
     bg = orv::initbg(this, lobby::BACKGROUND, 0);
     pelu = Pelu::create();
     addChild(pelu, 2);
-    peluTip = PeluTip::create(*pelu);
+    peluTip = PeluTip::create(*this, *pelu);
     addChild(peluTip, 2);
-    btn = Btn::create();
+    btn = Btn::create(*this);
     addChild(btn, 20);
     illnessTipBtn = orv::sprite(lobby::LIST_BUTTON, W - lobby::CORNER_X * W, lobby::CORNER_Y * H);
     illnessTipBtn->setScale(lobby::CORNER_SCALE);
@@ -298,7 +298,7 @@ void SelScene::beganDoctorCure(const std::string& name) {
     const TreatmentClass* game = TreatmentClasses::find(name);
     STAGE_ASSERT(game != nullptr, "no treatment game \"" + name + "\"");
     orv::commonHostCall("showb", index == 4 || index == 7 ? "top" : "");
-    cure = game->create(index, illnessAnimal.get());
+    cure = game->create(*this, index, illnessAnimal.get());
     addChild(cure, CURE_Z);
 }
 

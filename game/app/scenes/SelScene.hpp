@@ -8,7 +8,8 @@
 // Every pending step is an action on the scene node, and those that can be overtaken are kept
 // (seqAction, illnessSeq, touchNodeAct, layerTipAnimalAct, ribbonAct) and cancelled by stopping
 // that one action; leaving the scene cancels them all. Delayed steps read the fields when they
-// fire. The characters and the treatments reach the lobby as SelScene::running().
+// fire. The panel, the bubble and the treatments reach the lobby through the Lobby interface it
+// hands them when it builds them.
 #pragma once
 
 #include <memory>
@@ -20,17 +21,18 @@
 #include "app/characters/Pelu.hpp"
 #include "app/characters/PeluTip.hpp"
 #include "app/characters/TipAnimal.hpp"
-#include "app/characters/TreatmentClasses.hpp"
 #include "app/common/SpriteWrapper.hpp"
 #include "app/common/Touch.hpp"
 #include "app/effects/BoneStandTouch.hpp"
 #include "app/effects/HomeBtn.hpp"
 #include "app/effects/Ribbon.hpp"
 #include "app/elements/GameScene.hpp"
+#include "app/elements/Lobby.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "engine/actions/Action.hpp"
 #include "engine/render/LayerColor.hpp"
 
-class SelScene : public GameScene {
+class SelScene : public GameScene, public Lobby {
   public:
     // Seconds between the steps of the arrival, from startGame: walk-in at 1.0, Pelu steps
     // forward at 5.5, asks at 7.0, idles at 9.5, the complaint and vignette at 10.5, the bubble
@@ -57,7 +59,7 @@ class SelScene : public GameScene {
     // The lobby's figures, characters and vignettes, then every registered treatment's files.
     static std::vector<std::string> boneList(const SceneArgs& args);
     // The running scene (or the one a running transition leads to) when it is a lobby; null
-    // otherwise.
+    // otherwise. For tests and tools: the lobby's own children are handed their lobby.
     static SelScene* running();
 
     SelScene();
@@ -70,19 +72,19 @@ class SelScene : public GameScene {
     void hideTipAnimalLayer();
     void hideTipAnimalAction(const orv::TouchEvent& event);
     // The patient's touch area off, and kept off: a pending re-enabling (touchNodeAct) is cancelled.
-    void setTouchNode();
-    void beganDoctorCure(const std::string& name);
-    void happyIllnessAnimal();
-    void addLevel();
-    void setLevel(int lv);
-    void delRes();
+    void setTouchNode() override;
+    void beganDoctorCure(const std::string& name) override;
+    void happyIllnessAnimal() override;
+    void addLevel() override;
+    void setLevel(int lv) override;
+    void delRes() override;
     void addRibbon();
     void deleteRibbon();
 
     IllnessAnimal* getIllnessAnimal() const { return illnessAnimal.get(); }
-    HomeBtn* getHomeBtn() const { return homeBtn.get(); }
-    Btn* getBtn() const { return btn.get(); }
-    TreatmentGame* getCure() const { return cure.get(); }
+    HomeBtn* getHomeBtn() const override { return homeBtn.get(); }
+    Btn* getBtn() const override { return btn.get(); }
+    TreatmentGame* getCure() const override { return cure.get(); }
     // The patient index of the visit now in the room.
     int currentPatient() const;
     bool isCelebrating() const { return celebrating_; }

@@ -18,8 +18,8 @@ void play(const char* sound) {
 
 }  // namespace
 
-BumpHead::BumpHead(int patientIndex, IllnessAnimal*)
-    : DemoBase(patientIndex), patient_(animal->getPosition()) {
+BumpHead::BumpHead(Lobby& lobby, int patientIndex, IllnessAnimal*)
+    : DemoBase(lobby, patientIndex), patient_(animal->getPosition()) {
     const float W = CONFIG_SCREEN_WIDTH, cy = CONFIG_SCREEN_HEIGHT / 2;
     iceBag = orv::armature(ICE_BAG);
     iceBag->setScale(ICE_BAG_SCALE);

@@ -17,7 +17,7 @@ class BumpHead : public DemoBase {
   public:
     using Ptr = std::shared_ptr<BumpHead>;
 
-    BumpHead(int patientIndex, IllnessAnimal* lobbyPatient);
+    BumpHead(Lobby& lobby, int patientIndex, IllnessAnimal* lobbyPatient);
 
     // The patient's position P.
     stage::Vec2 patientPosition() const { return patient_; }

@@ -7,7 +7,7 @@
 #include "app/common/Sprites.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
-#include "app/scenes/SelScene.hpp"
+#include "app/elements/Lobby.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/ErrorGuard.hpp"
@@ -25,7 +25,7 @@ float cy() {
 
 }  // namespace
 
-DemoBase::DemoBase(int patientIndex) : aniIndex(patientIndex) {
+DemoBase::DemoBase(Lobby& lobby, int patientIndex) : aniIndex(patientIndex), lobby_(lobby) {
     STAGE_ASSERT(patientIndex >= 1 && patientIndex <= static_cast<int>(demoConfig.size()),
                  "no treatment for patient " + std::to_string(patientIndex));
     const DemoRow& row = demoRow(aniIndex);
@@ -142,7 +142,7 @@ void DemoBase::startCelebration() {
     backBtn->setVisible(false);
     backBtn->setTouchEnabled(false);
     orv::commonHostCall("hideb", "");
-    if (SelScene* lobby = SelScene::running()) lobby->happyIllnessAnimal();
+    lobby_.happyIllnessAnimal();
     if (node) node->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
     if (bg) bg->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
     after(WIN_FADE_TIME, [this] { delRes(); });
@@ -150,13 +150,12 @@ void DemoBase::startCelebration() {
 }
 
 void DemoBase::touchBack() {
-    SelScene* lobby = SelScene::running();
-    if (lobby) lobby->delRes();
+    lobby_.delRes();
     delRes();
     auto& audio = stage::AudioEngine::shared();
     audio.stopAllEffects();
     audio.stopMusic();
-    if (lobby) lobby->addLevel();
+    lobby_.addLevel();
 }
 
 void DemoBase::showParticle(const std::string& file, stage::Vec2 position, float scale,

@@ -1,5 +1,6 @@
 // DemoBase: what every treatment game is built on. The lobby makes a game when the child taps the
-// ailment picture and adds it on top of itself at z 100; the base then slides the patient's
+// ailment picture, hands it itself (the Lobby the game calls back into) and adds it on top of itself
+// at z 100; the base then slides the patient's
 // background in, puts up the back button and fades in the patient layer (`node`) with the game's own
 // patient armature. Games present their tools with moveTool (the tool slides in, pulses and becomes
 // draggable), send them back with toucheventEnd, and call showWin once when the cure is complete,
@@ -19,10 +20,10 @@
 #include <optional>
 #include <string>
 
-#include "app/characters/TreatmentClasses.hpp"
 #include "app/common/SpriteWrapper.hpp"
 #include "app/common/Touch.hpp"
 #include "app/elements/BonesEx.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "engine/actions/Action.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/DrawNode.hpp"
@@ -34,8 +35,8 @@ class DemoBase : public TreatmentGame {
     using ToolCallback = std::function<void(const orv::TouchEvent& event)>;
     using ToolMoveCallback = std::function<void(const orv::TouchEvent& event, stage::Node* tool)>;
 
-    // Builds the stage of patient index 1–7 (treatment::demoConfig).
-    explicit DemoBase(int patientIndex);
+    // Builds the stage of patient index 1–7 (treatment::demoConfig) in the lobby's room.
+    DemoBase(Lobby& lobby, int patientIndex);
 
     // Presents a tool that the game has placed (off the right edge): it slides to its ready
     // position in 0.5 s (readyPos, or readyPosition), waits 0.2 s, then pulses and takes touches
@@ -87,10 +88,12 @@ class DemoBase : public TreatmentGame {
   protected:
     // Runs a delayed call on the treatment node and returns it, to be kept.
     std::shared_ptr<stage::Action> after(float seconds, std::function<void()> call);
+    Lobby& lobby() const { return lobby_; }
 
   private:
     void touchBack();
     void startCelebration();
 
+    Lobby& lobby_;
     bool won_ = false;
 };

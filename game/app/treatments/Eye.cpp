@@ -22,7 +22,7 @@ void play(const char* sound) {
 
 }  // namespace
 
-Eye::Eye(int patientIndex, IllnessAnimal*) : DemoBase(patientIndex) {
+Eye::Eye(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, patientIndex) {
     const float W = CONFIG_SCREEN_WIDTH, cy = CONFIG_SCREEN_HEIGHT / 2;
     eyedrops = orv::armature(BOTTLE);
     eyedrops->setScale(BOTTLE_SCALE);

@@ -19,7 +19,7 @@ class Eye : public DemoBase {
   public:
     using Ptr = std::shared_ptr<Eye>;
 
-    Eye(int patientIndex, IllnessAnimal* lobbyPatient);
+    Eye(Lobby& lobby, int patientIndex, IllnessAnimal* lobbyPatient);
 
     // The bottle's callbacks (moveTool): grabbed, moved (nothing), released.
     void beganTouch(const orv::TouchEvent& event);

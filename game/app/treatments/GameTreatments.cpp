@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/characters/TreatmentClasses.hpp"
 #include "app/config/BumpHeadConfig.hpp"
 #include "app/config/EyeConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "app/treatments/BumpHead.hpp"
 #include "app/treatments/Eye.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "app/treatments/Trip.hpp"
 
 namespace {
@@ -15,10 +15,11 @@ namespace {
 template <class Game>
 void addIfAbsent(const char* name, std::vector<std::string> files) {
     if (TreatmentClasses::find(name)) return;
-    TreatmentClasses::add(name, {[](int patientIndex, IllnessAnimal* patient) -> TreatmentGame::Ptr {
-                                     return std::make_shared<Game>(patientIndex, patient);
-                                 },
-                                 std::move(files)});
+    TreatmentClasses::add(name,
+                          {[](Lobby& lobby, int patientIndex, IllnessAnimal* patient) -> TreatmentGame::Ptr {
+                               return std::make_shared<Game>(lobby, patientIndex, patient);
+                           },
+                           std::move(files)});
 }
 
 std::string armatureFile(int patientIndex) {

@@ -37,7 +37,7 @@ orv::SpriteWrapper::Ptr placedSprite(stage::Node& layer, const char* picture, st
 
 }  // namespace
 
-Trip::Trip(int patientIndex, IllnessAnimal*) : DemoBase(patientIndex) {
+Trip::Trip(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, patientIndex) {
     createSprite();
     after(PRESENT_DELAY, [this] {
         disinfect->showRenderTexture();

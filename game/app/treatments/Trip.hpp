@@ -18,7 +18,7 @@ class Trip : public DemoBase {
   public:
     using Ptr = std::shared_ptr<Trip>;
 
-    Trip(int patientIndex, IllnessAnimal* lobbyPatient);
+    Trip(Lobby& lobby, int patientIndex, IllnessAnimal* lobbyPatient);
 
     // The leg's position L, from which the stage is laid out.
     static stage::Vec2 legPosition();

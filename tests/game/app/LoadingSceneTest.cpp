@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/config/DisplayConfig.hpp"
-#include "app/effects/AchievementPopup.hpp"
 #include "app/elements/AchievementMgr.hpp"
+#include "app/elements/AchievementPopup.hpp"
 #include "app/elements/AppMgr.hpp"
 #include "app/elements/MyApp.hpp"
 #include "app/elements/SceneMgr.hpp"

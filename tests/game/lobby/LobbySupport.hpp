@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/characters/TreatmentClasses.hpp"
 #include "app/common/Paths.hpp"
 #include "app/common/Sound.hpp"
 #include "app/config/CharacterConfig.hpp"
@@ -17,6 +16,7 @@
 #include "app/elements/MyApp.hpp"
 #include "app/elements/SceneMgr.hpp"
 #include "app/scenes/SelScene.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "engine/core/Director.hpp"
 #include "support/game/GameFixture.hpp"
 
@@ -81,7 +81,7 @@ class LobbyFixture : public test::GameFixture {
         GameFixture::SetUp();
         createdCures().clear();
         for (const char* name : lobby::CURE_CLASSES)
-            TreatmentClasses::add(name, {[name](int index, IllnessAnimal*) {
+            TreatmentClasses::add(name, {[name](Lobby&, int index, IllnessAnimal*) {
                                              auto cure = std::make_shared<StandInCure>(name, index);
                                              createdCures().push_back(cure.get());
                                              return cure;

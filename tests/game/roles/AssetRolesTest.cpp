@@ -15,7 +15,7 @@
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/RibbonConfig.hpp"
 #include "app/config/TitleConfig.hpp"
-#include "app/effects/AchievementPopup.hpp"
+#include "app/elements/AchievementPopup.hpp"
 #include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/StateConfig.hpp"
+#include "app/elements/StateConfig.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "game/state/RecordingStore.hpp"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/config/StateConfig.hpp"
 #include "app/elements/AchievementMgr.hpp"
 #include "app/elements/GameDatMgr.hpp"
 #include "app/elements/GameStateMgr.hpp"
 #include "app/elements/GoldMgr.hpp"
+#include "app/elements/StateConfig.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "game/state/RecordingStore.hpp"
 

@@ -19,7 +19,7 @@ class Base : public TreatmentFixture {
     // the games place theirs, and the callbacks it reports to.
     DemoBase& bareBase() {
         startTreatment<Trip>(1);
-        base = std::make_shared<DemoBase>(1);
+        base = std::make_shared<DemoBase>(lobby(), 1);
         lobby().addChild(base, SelScene::CURE_Z + 1);
         tool = orv::sprite(trip::woundplastConfig[0].picture);
         tool->setScale(0.8f);

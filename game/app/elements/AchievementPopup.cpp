@@ -1,4 +1,4 @@
-#include "app/effects/AchievementPopup.hpp"
+#include "app/elements/AchievementPopup.hpp"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // TreatmentClasses: the registry through which the lobby finds a treatment game by its class name
 // ("Trip", "Eye", "BumpHead", "Prick", "Fever", "Vaccine", "Mosquito"). A class is a factory taking
-// (patient index 1–7, the lobby's patient node) and the list of armature files the game shows; the
-// lobby loads every registered game's files before it is built, since the games load nothing of
-// their own.
+// (the lobby, patient index 1–7, the lobby's patient node) and the list of armature files the game
+// shows; the lobby loads every registered game's files before it is built, since the games load
+// nothing of their own.
 //
 // TreatmentGame is what the lobby needs of a game: a node it adds on top of itself (z 100) and
 // keeps as `cure`, emptied by a repeatable delRes, and showWin, through which a cure leads into the
@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/Registry.hpp"
 #include "engine/core/Node.hpp"
 
 class IllnessAnimal;
+class Lobby;
 
 class TreatmentGame : public stage::Node {
   public:
@@ -28,17 +30,17 @@ class TreatmentGame : public stage::Node {
 };
 
 struct TreatmentClass {
-    std::function<TreatmentGame::Ptr(int patientIndex, IllnessAnimal* patient)> create;
+    std::function<TreatmentGame::Ptr(Lobby& lobby, int patientIndex, IllnessAnimal* patient)> create;
     std::vector<std::string> boneList;  // armature files below the picture folder
 };
 
-class TreatmentClasses {
+class TreatmentClasses : public Registry<TreatmentClass> {
   public:
-    // A class of the same name replaces the earlier one.
-    static void add(const std::string& name, TreatmentClass treatmentClass);
-    static void remove(const std::string& name);
-    // Null when no class has that name.
-    static const TreatmentClass* find(const std::string& name);
     // The armature files of every registered class, in name order.
-    static std::vector<std::string> boneList();
+    static std::vector<std::string> boneList() {
+        std::vector<std::string> files;
+        for (const auto& [name, treatmentClass] : all())
+            files.insert(files.end(), treatmentClass.boneList.begin(), treatmentClass.boneList.end());
+        return files;
+    }
 };
