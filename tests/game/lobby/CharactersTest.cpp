@@ -1,7 +1,14 @@
 // The lobby characters on their own: the patient's costumes and sounds, and the vignettes.
+#include <string>
+#include <vector>
+
+#include "app/characters/Btn.hpp"
 #include "app/characters/IllnessAnimal.hpp"
+#include "app/characters/PeluTip.hpp"
 #include "app/characters/TipAnimal.hpp"
 #include "app/config/CharacterConfig.hpp"
+#include "app/effects/HomeBtn.hpp"
+#include "app/elements/Lobby.hpp"
 #include "engine/armature/Bone.hpp"
 #include "engine/render/SpriteFrame.hpp"
 #include "tests/game/lobby/LobbySupport.hpp"
@@ -87,4 +94,55 @@ TEST_F(Characters, VignettesFadeInThenPlayTheirMovementsAndSounds) {
         EXPECT_EQ(vignette->getAnimal(), nullptr);
         vignette->removeFromParent();
     }
+}
+
+namespace {
+
+// A lobby that only writes down what is asked of it.
+class RecordingLobby : public Lobby {
+  public:
+    RecordingLobby() : home(HomeBtn::create("StartScene")), panel(Btn::create(*this)) {}
+    void setLevel(int lv) override { calls.push_back("setLevel " + std::to_string(lv)); }
+    void setTouchNode() override { calls.push_back("setTouchNode"); }
+    void beganDoctorCure(const std::string& name) override { calls.push_back("beganDoctorCure " + name); }
+    HomeBtn* getHomeBtn() const override { return home.get(); }
+    Btn* getBtn() const override { return panel.get(); }
+    void happyIllnessAnimal() override { calls.push_back("happyIllnessAnimal"); }
+    void delRes() override { calls.push_back("delRes"); }
+    void addLevel() override { calls.push_back("addLevel"); }
+    TreatmentGame* getCure() const override { return nullptr; }
+
+    HomeBtn::Ptr home;
+    Btn::Ptr panel;
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+// The panel and the bubble call the lobby they were built for, not whichever lobby is showing.
+TEST_F(Characters, ThePanelAndTheBubbleCallTheLobbyTheyWereBuiltFor) {
+    RecordingLobby own;
+    const int levelBefore = lobby().level;
+    lobby().addChild(own.home);
+    lobby().addChild(own.panel, 30);
+    own.panel->open();
+    advance(1);
+    tapNode(*own.panel->items[3]);
+    advance(1);
+    EXPECT_EQ(own.calls, std::vector<std::string>{"setLevel 4"});
+
+    own.calls.clear();
+    auto bubble = PeluTip::create(own, *lobby().pelu);
+    lobby().addChild(bubble, 30);
+    bubble->popoutTipAct(2);
+    advance(1);
+    tapNode(*bubble->tipSprite[1]);
+    EXPECT_EQ(own.calls, std::vector<std::string>{"setTouchNode"});
+    ASSERT_TRUE(own.home->isVisible() && own.panel->isVisible());
+    advance(1);
+    EXPECT_EQ(own.calls, (std::vector<std::string>{"setTouchNode", "beganDoctorCure Eye"}));
+    EXPECT_FALSE(own.home->isVisible());
+    EXPECT_FALSE(own.panel->isVisible());
+    EXPECT_EQ(lobby().level, levelBefore) << "the lobby on the stage was not asked";
+    EXPECT_EQ(lobby().getCure(), nullptr);
 }

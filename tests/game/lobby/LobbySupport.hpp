@@ -26,11 +26,11 @@ namespace lobby_test {
 // lobby's celebration.
 class StandInCure : public TreatmentGame {
   public:
-    StandInCure(std::string gameName, int patientIndex) : name(std::move(gameName)), index(patientIndex) {}
+    StandInCure(Lobby& lobby, std::string gameName, int patientIndex)
+        : lobby_(lobby), name(std::move(gameName)), index(patientIndex) {}
     void delRes() override { ++delResCalls; }
-    void showWin() override {
-        if (SelScene* lobby = SelScene::running()) lobby->happyIllnessAnimal();
-    }
+    void showWin() override { lobby_.happyIllnessAnimal(); }
+    Lobby& lobby_;
     std::string name;
     int index;
     int delResCalls = 0;
@@ -81,8 +81,8 @@ class LobbyFixture : public test::GameFixture {
         GameFixture::SetUp();
         createdCures().clear();
         for (const char* name : lobby::CURE_CLASSES)
-            TreatmentClasses::add(name, {[name](Lobby&, int index, IllnessAnimal*) {
-                                             auto cure = std::make_shared<StandInCure>(name, index);
+            TreatmentClasses::add(name, {[name](Lobby& lobby, int index, IllnessAnimal*) {
+                                             auto cure = std::make_shared<StandInCure>(lobby, name, index);
                                              createdCures().push_back(cure.get());
                                              return cure;
                                          },
