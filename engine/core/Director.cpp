@@ -18,9 +18,25 @@ Director::Director() = default;
 
 void Director::setFrameSize(int pixelWidth, int pixelHeight) {
     STAGE_ASSERT(pixelWidth > 0 && pixelHeight > 0, "setFrameSize: frame must not be empty");
+    const Size before = visibleSize_;
     frameSize_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     visibleSize_ = {static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight),
                     DESIGN_HEIGHT};
+    if (visibleSize_ == before) return;
+    // A listener may add or remove listeners: walk a copy.
+    auto listeners = frameSizeListeners_;
+    for (auto& [id, listener] : listeners)
+        runGuarded([&] { listener(visibleSize_); });
+}
+
+int Director::addFrameSizeListener(FrameSizeListener listener) {
+    const int id = nextListenerId_++;
+    frameSizeListeners_[id] = std::move(listener);
+    return id;
+}
+
+void Director::removeFrameSizeListener(int id) {
+    frameSizeListeners_.erase(id);
 }
 
 void Director::runWithScene(std::shared_ptr<Scene> scene) {

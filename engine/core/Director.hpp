@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,13 @@ class Director {
 
     static Director& instance();
 
-    // Fitting: the frame in pixels sets the visible design size.
+    // Fitting: the frame in pixels sets the visible design size. A change of size is told to every
+    // frame-size listener, with the new visible size.
     void setFrameSize(int pixelWidth, int pixelHeight);
+    using FrameSizeListener = std::function<void(Size visible)>;
+    // Returns the id that removes it.
+    int addFrameSizeListener(FrameSizeListener listener);
+    void removeFrameSizeListener(int id);
     Size getFrameSize() const { return frameSize_; }
     Size getVisibleSize() const { return visibleSize_; }
     Size getWinSize() const { return visibleSize_; }
@@ -88,6 +94,8 @@ class Director {
     double now_ = 0;
     std::uint64_t frames_ = 0;
     bool deterministicLoading_ = false;
+    std::map<int, FrameSizeListener> frameSizeListeners_;
+    int nextListenerId_ = 1;
 };
 
 }  // namespace stage

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "app/config/Deployment.hpp"
-#include "app/config/DisplayConfig.hpp"
 #include "app/elements/MyApp.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
@@ -123,7 +122,6 @@ class GameRun {
         director.setFrameSize(o_.width, o_.height);
         // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
         director.setDeterministicLoading(o_.headless);
-        CONFIG_SCREEN_WIDTH = director.getVisibleSize().width;
         renderer_->installAsDrawHandler();
 
         input_.setWindowSize(o_.width, o_.height);

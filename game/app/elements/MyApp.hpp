@@ -1,5 +1,7 @@
-// MyApp: the application object that starts the game. run() seeds the random generator, sets the
-// file search paths, builds AppMgr and enters the title. The game never ends on its own: leaving is
+// MyApp: the application object that starts the game. run() seeds the random generator, takes the
+// fitted screen width into CONFIG_SCREEN_WIDTH (and again whenever the window changes size, so the
+// next scene is laid out for the new width), sets the file search paths, builds AppMgr and enters
+// the title. The game never ends on its own: leaving is
 // the host's business ("quit").
 #pragma once
 
@@ -30,4 +32,5 @@ class MyApp : public AppBase {
     stage::KeyValueStore& store_;
     std::optional<std::uint64_t> seed_;
     std::unique_ptr<AppMgr> appMgr_;
+    int frameSizeListener_ = 0;
 };

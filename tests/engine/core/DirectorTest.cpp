@@ -73,6 +73,21 @@ TEST(DirectorFitting, VisibleWidthFollowsTheFixedHeight) {
     d.setFrameSize(1136, 640);
 }
 
+TEST(DirectorFitting, ListenersHearEachChangeOfTheVisibleSizeUntilRemoved) {
+    auto& d = Director::instance();
+    d.setFrameSize(1136, 640);
+    std::vector<float> widths;
+    const int id = d.addFrameSizeListener([&widths](Size visible) { widths.push_back(visible.width); });
+    d.setFrameSize(960, 640);
+    d.setFrameSize(1920, 1280);  // a sharper screen of the same shape: same visible size
+    d.setFrameSize(1024, 768);
+    d.removeFrameSizeListener(id);
+    d.setFrameSize(1136, 640);
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_FLOAT_EQ(widths[0], 960);
+    EXPECT_NEAR(widths[1], 853.33f, 0.01f);
+}
+
 TEST_F(DirectorTest, AFrameRunsCompletionsThenTimersThenActions) {
     auto n = Node::create();
     scene->addChild(n);

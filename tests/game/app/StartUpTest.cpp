@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "app/config/DisplayConfig.hpp"
+#include "app/config/LobbyConfig.hpp"
 #include "app/elements/AppMgr.hpp"
 #include "app/elements/MyApp.hpp"
 #include "app/elements/SceneMgr.hpp"
+#include "app/scenes/SelScene.hpp"
+#include "app/scenes/StartScene.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/input/AppEvents.hpp"
+#include "engine/input/SdlInput.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "support/game/GameFixture.hpp"
 
@@ -54,4 +61,34 @@ TEST_F(StartUp, DesktopBuildsSearchPreResBeforeRes) {
     ASSERT_GE(paths.size(), 2u);
     EXPECT_EQ(paths[0], "pre_res/");
     EXPECT_EQ(paths[1], "res/");
+}
+
+// The fitting follows the window: a scene built after the window changed size is laid out for the
+// new width, while the one already on the stage keeps the layout it was built with.
+TEST_F(StartUp, AWindowResizedBetweenTwoScenesLaysOutTheSecondAtTheNewWidth) {
+    startGame();
+    ASSERT_TRUE(advanceUntil([] { return stage::Director::instance().getRunningScene() != nullptr; }, 2.0));
+    auto* title = dynamic_cast<StartScene*>(stage::Director::instance().getRunningScene());
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->bg->getPositionX(), 568);
+
+    // The window goes from 1136 × 640 to 1440 × 1080 pixels (4 : 3): W = 853.33 points.
+    stage::SdlInput input;
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 1440;
+    resized.window.data2 = 1080;
+    input.handle(resized);
+    const float W = 1440.0f * 640 / 1080;
+    EXPECT_FLOAT_EQ(CONFIG_SCREEN_WIDTH, W);
+    EXPECT_FLOAT_EQ(title->bg->getPositionX(), 568) << "the title is not built again";
+
+    app::sceneMgr().enterScenes({SceneRecord{"SelScene", {}, "", std::nullopt, {}}}, false);
+    ASSERT_TRUE(advanceUntil(
+        [] { return SelScene::running() == stage::Director::instance().getRunningScene(); }, 10));
+    SelScene& lobby = *SelScene::running();
+    EXPECT_FLOAT_EQ(lobby.bg->getPositionX(), W / 2);
+    EXPECT_FLOAT_EQ(lobby.illnessTipBtn->getPositionX(), W - lobby::CORNER_X * W);
+    EXPECT_FLOAT_EQ(lobby.tipActionArea->getPositionX(), W / 2 - 270);
 }
