@@ -32,7 +32,7 @@ void stopEffect(int& handle) {
 }  // namespace
 
 stage::Vec2 IllnessAnimal::roomPosition() {
-    return {CONFIG_SCREEN_WIDTH / 2 + 150, CONFIG_SCREEN_HEIGHT / 2 - 200};
+    return {cx() + 150, cy() - 200};
 }
 
 stage::Vec2 IllnessAnimal::entryPosition() {

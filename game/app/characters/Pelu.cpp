@@ -17,11 +17,11 @@ void stopEffect(int& handle) {
 }  // namespace
 
 stage::Vec2 Pelu::chairPosition() {
-    return {CONFIG_SCREEN_WIDTH / 2 - 150, CONFIG_SCREEN_HEIGHT / 2 - 120};
+    return {cx() - 150, cy() - 120};
 }
 
 stage::Vec2 Pelu::forwardPosition() {
-    return {CONFIG_SCREEN_WIDTH / 2 - 70, CONFIG_SCREEN_HEIGHT / 2 - 200};
+    return {cx() - 70, cy() - 200};
 }
 
 Pelu::Ptr Pelu::create() {

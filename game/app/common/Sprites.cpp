@@ -122,7 +122,7 @@ float getScaleFactor() {
 }
 
 stage::Vec2 screenCenter() {
-    return {CONFIG_SCREEN_WIDTH / 2, CONFIG_SCREEN_HEIGHT / 2};
+    return {cx(), cy()};
 }
 
 }  // namespace orv

@@ -18,6 +18,13 @@ inline constexpr std::string_view CONFIG_SCREEN_ORIENTATION = "landscape";
 inline float CONFIG_SCREEN_WIDTH = 1136;
 inline constexpr float CONFIG_SCREEN_HEIGHT = 640;
 inline constexpr std::string_view CONFIG_SCREEN_AUTOSCALE = "FIXED_HEIGHT";
+// The screen centre in design points, (W / 2, 320), for the width the screen has now.
+inline float cx() {
+    return CONFIG_SCREEN_WIDTH / 2;
+}
+inline float cy() {
+    return CONFIG_SCREEN_HEIGHT / 2;
+}
 
 // Size of the full-screen background art, in points; also the default size of a design node.
 inline constexpr float MAX_PIC_WIDTH = 1387;

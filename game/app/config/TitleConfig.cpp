@@ -5,7 +5,7 @@
 namespace title {
 
 std::vector<BoneStandTouchConfig> figureConfig() {
-    const float half = CONFIG_SCREEN_WIDTH / 2;
+    const float half = cx();
     using Bones = std::vector<std::string>;
     return {
         {"title_doctor", half - 160, 220, 0.8f, "idle", "reaction", "doctor_touch.ogg",

@@ -20,13 +20,6 @@
 
 namespace {
 
-float cx() {
-    return CONFIG_SCREEN_WIDTH / 2;
-}
-float cy() {
-    return CONFIG_SCREEN_HEIGHT / 2;
-}
-
 std::shared_ptr<stage::CallFunc> call(std::function<void()> fn) {
     return stage::callFunc(std::move(fn));
 }

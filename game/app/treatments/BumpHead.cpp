@@ -20,10 +20,10 @@ void play(const char* sound) {
 
 BumpHead::BumpHead(Lobby& lobby, int patientIndex, IllnessAnimal*)
     : DemoBase(lobby, patientIndex), patient_(animal->getPosition()) {
-    const float W = CONFIG_SCREEN_WIDTH, cy = CONFIG_SCREEN_HEIGHT / 2;
+    const float W = CONFIG_SCREEN_WIDTH;
     iceBag = orv::armature(ICE_BAG);
     iceBag->setScale(ICE_BAG_SCALE);
-    iceBag->setPosition(W + iceBag->getContentSize().width, cy + treatment::TOOL_READY_Y);
+    iceBag->setPosition(W + iceBag->getContentSize().width, cy() + treatment::TOOL_READY_Y);
     node->addChild(iceBag, ICE_BAG_Z);
 
     handTip = HandTip::create({patient_ + HAND_TIP_OFFSET});

@@ -14,28 +14,17 @@
 
 using namespace treatment;
 
-namespace {
-
-float screenWidth() {
-    return CONFIG_SCREEN_WIDTH;
-}
-float cy() {
-    return CONFIG_SCREEN_HEIGHT / 2;
-}
-
-}  // namespace
-
 DemoBase::DemoBase(Lobby& lobby, int patientIndex) : aniIndex(patientIndex), lobby_(lobby) {
     STAGE_ASSERT(patientIndex >= 1 && patientIndex <= static_cast<int>(demoConfig.size()),
                  "no treatment for patient " + std::to_string(patientIndex));
     const DemoRow& row = demoRow(aniIndex);
-    const float W = screenWidth(), H = CONFIG_SCREEN_HEIGHT;
+    const float W = CONFIG_SCREEN_WIDTH, H = CONFIG_SCREEN_HEIGHT;
     setName(row.game);
 
     bg = orv::sprite(row.background);
     bg->setPosition(W + bg->getContentSize().width, cy());
     addChild(bg, 0);
-    bg->runAction(stage::moveTo(BG_SLIDE_TIME, {W / 2, cy()}));
+    bg->runAction(stage::moveTo(BG_SLIDE_TIME, {cx(), cy()}));
     // The stage covers the waiting room: a touch that no tool takes stops here instead of reaching
     // the lobby's hidden buttons, figures and panel beneath.
     bg->setTouchHandler([](const stage::TouchEvent&) { return true; });
@@ -53,7 +42,7 @@ DemoBase::DemoBase(Lobby& lobby, int patientIndex) : aniIndex(patientIndex), lob
     addChild(node, 0);
     if (*row.armature) {
         animal = orv::armature(row.armature);
-        animal->setPosition(W / 2, cy() + row.y);
+        animal->setPosition(cx(), cy() + row.y);
         animal->setScale(row.scale);
         animal->play(row.sickIdle);
         node->addChild(animal, 0);
@@ -74,7 +63,8 @@ std::shared_ptr<stage::Action> DemoBase::after(float seconds, std::function<void
 // --- tools -----------------------------------------------------------------------------------
 
 stage::Vec2 DemoBase::readyPosition(const stage::Node* tool, float scale) {
-    return {screenWidth() - tool->getContentSize().width * scale - TOOL_READY_MARGIN, cy() + TOOL_READY_Y};
+    return {CONFIG_SCREEN_WIDTH - tool->getContentSize().width * scale - TOOL_READY_MARGIN,
+            cy() + TOOL_READY_Y};
 }
 
 void DemoBase::moveTool(stage::Node* tool, float scale, ToolCallback onEnded, ToolMoveCallback onMoved,

@@ -31,11 +31,11 @@ Eraser::Eraser(stage::Node* father, EraserConfig cfg, std::function<void()> onCo
       fatherNode(father),
       eraserCall(std::move(onComplete)),
       moveCall(std::move(onMove)) {
-    const float W = CONFIG_SCREEN_WIDTH, cy = CONFIG_SCREEN_HEIGHT / 2;
+    const float W = CONFIG_SCREEN_WIDTH;
 
     cottonBud = orv::sprite(config.eraserSkin);
     cottonBud->setScale(config.skinScale);
-    cottonBud->setPosition(W + cottonBud->getContentSize().width, cy + TOOL_Y);
+    cottonBud->setPosition(W + cottonBud->getContentSize().width, cy() + TOOL_Y);
     cottonBud->setVisible(false);
     fatherNode->addChild(cottonBud, treatment::ERASER_TOOL_Z);
 
@@ -65,9 +65,9 @@ Eraser::Eraser(stage::Node* father, EraserConfig cfg, std::function<void()> onCo
 }
 
 stage::Vec2 Eraser::readyPosition() const {
-    const float W = CONFIG_SCREEN_WIDTH, cy = CONFIG_SCREEN_HEIGHT / 2;
+    const float W = CONFIG_SCREEN_WIDTH;
     return {W - cottonBud->getContentSize().width * config.skinScale - treatment::ERASER_READY_MARGIN,
-            cy + TOOL_Y};
+            cy() + TOOL_Y};
 }
 
 void Eraser::showRenderTexture() {

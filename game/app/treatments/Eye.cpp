@@ -23,10 +23,10 @@ void play(const char* sound) {
 }  // namespace
 
 Eye::Eye(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, patientIndex) {
-    const float W = CONFIG_SCREEN_WIDTH, cy = CONFIG_SCREEN_HEIGHT / 2;
+    const float W = CONFIG_SCREEN_WIDTH;
     eyedrops = orv::armature(BOTTLE);
     eyedrops->setScale(BOTTLE_SCALE);
-    eyedrops->setPosition(W + eyedrops->getContentSize().width, cy + treatment::TOOL_READY_Y);
+    eyedrops->setPosition(W + eyedrops->getContentSize().width, cy() + treatment::TOOL_READY_Y);
     addChild(eyedrops, BOTTLE_Z);
 
     const stage::Vec2 patient = animal->getPosition();

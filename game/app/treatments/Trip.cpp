@@ -14,10 +14,6 @@ using namespace trip;
 
 namespace {
 
-float cy() {
-    return CONFIG_SCREEN_HEIGHT / 2;
-}
-
 void play(const char* sound) {
     orv::playSound(orv::getMusicPath(sound));
 }
@@ -47,7 +43,7 @@ Trip::Trip(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, pat
 }
 
 stage::Vec2 Trip::legPosition() {
-    return stage::Vec2(CONFIG_SCREEN_WIDTH / 2, cy()) + LEG_OFFSET;
+    return stage::Vec2(cx(), cy()) + LEG_OFFSET;
 }
 
 void Trip::createSprite() {
