@@ -55,7 +55,7 @@ void DesktopHostBridge::call(const std::string& command, const std::string& argu
     if (options_.echoToStdout) std::cout << "host: " << line << std::endl;
     if (log_.is_open()) log_ << line << std::endl;  // flushed per line: the log must survive a crash
     if (callback) callback("");
-    if (command == "quit" && quitHook_) quitHook_();
+    if (!options_.quitCommand.empty() && command == options_.quitCommand && quitHook_) quitHook_();
 }
 
 }  // namespace stage

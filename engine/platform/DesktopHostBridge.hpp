@@ -1,6 +1,7 @@
 // DesktopHostBridge: the host as the desktop build plays it. Every command becomes one log line,
 // "command argument" (just "command" when the argument is empty), on stdout behind "host: " and,
-// when a log file is given, plain in that file. "quit" ends the game through the quit hook.
+// when a log file is given, plain in that file. The quit command the application names ends the
+// game through the quit hook.
 //
 // Commands that carry secrets (the host keys) are named in the masked set: their argument is
 // written as "********", never in the clear. Line breaks and other control characters in a command
@@ -25,6 +26,8 @@ class DesktopHostBridge final : public HostBridge {
         std::set<std::string> maskedCommands;
         // Whether lines also go to stdout.
         bool echoToStdout = true;
+        // The command that runs the quit hook; none when empty.
+        std::string quitCommand;
     };
 
     // Throws stage::Error when the log file cannot be created.
@@ -33,7 +36,7 @@ class DesktopHostBridge final : public HostBridge {
     void call(const std::string& command, const std::string& argument = "",
               Callback callback = nullptr) override;
 
-    // Runs on "quit", after the command was logged. The application sets it to end its frame loop.
+    // Runs on the quit command, after the command was logged. The application sets it to end its frame loop.
     void setQuitHook(std::function<void()> hook) { quitHook_ = std::move(hook); }
 
     // The log line for a command, as written to the file (tests and the e2e checks use it).

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/elements/MyApp.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -96,7 +97,8 @@ class GameRun {
     void startHost() {
         stage::DesktopHostBridge::Options hostOptions;
         hostOptions.logFile = o_.hostLog;
-        hostOptions.maskedCommands = {"initbdkey1", "initbdkey2"};
+        hostOptions.maskedCommands = {orv::host::INIT_KEY1, orv::host::INIT_KEY2};
+        hostOptions.quitCommand = orv::host::QUIT;
         auto host = std::make_unique<stage::DesktopHostBridge>(hostOptions);
         host->setQuitHook([this] { running_ = false; });
         stage::HostBridge::setShared(std::move(host));

@@ -16,7 +16,8 @@ void addTestBanner(const std::string& argument) {
     auto frame = newDesignNode();
     auto strip = stage::LayerColor::create({0, 0, 0, 230}, 600, 96);
     // The frame is centred on the screen, so a strip centred in the frame is centred on the screen.
-    strip->setPosition((frame->getContentSize().width - 600) / 2, argument == "top" ? 544.0f : 0.0f);
+    strip->setPosition((frame->getContentSize().width - 600) / 2,
+                       argument == host::BANNER_TOP ? 544.0f : 0.0f);
     frame->addChild(strip);
     scene->addChild(frame, TEST_BANNER_Z);
 }
@@ -24,7 +25,7 @@ void addTestBanner(const std::string& argument) {
 }  // namespace
 
 void commonHostCall(const std::string& command, const std::string& argument, HostCallback callback) {
-    if (stage::Device::platformName() == "test" && command == "showb") addTestBanner(argument);
+    if (stage::Device::platformName() == "test" && command == host::SHOW_BANNER) addTestBanner(argument);
     // The bridge does the per-platform part: the phone hosts call into native code; the desktop
     // and recording hosts run the callback at once, with no value.
     stage::HostBridge::shared().call(command, argument, std::move(callback));
@@ -36,7 +37,7 @@ void registerBackKey(stage::Node* node, std::function<void()> action) {
         if (action)
             action();
         else
-            commonHostCall("quit", "");
+            commonHostCall(host::QUIT, "");
     });
 }
 

@@ -35,9 +35,9 @@ AppMgr::AppMgr(stage::KeyValueStore& store) {
     auto& audio = stage::AudioEngine::shared();
     audio.setMusicVolume(MUSIC_VOLUME);
     audio.setEffectsVolume(EFFECTS_VOLUME);
-    orv::commonHostCall("initbdkey1", deployment().BD_KEY1);
-    orv::commonHostCall("initbdkey2", deployment().BD_KEY2);
-    orv::commonHostCall("initload", "");
+    orv::commonHostCall(orv::host::INIT_KEY1, deployment().BD_KEY1);
+    orv::commonHostCall(orv::host::INIT_KEY2, deployment().BD_KEY2);
+    orv::commonHostCall(orv::host::INIT_LOAD, "");
 }
 
 AppMgr::~AppMgr() {

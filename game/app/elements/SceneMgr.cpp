@@ -111,5 +111,5 @@ void SceneMgr::enterHome() {
 
 void SceneMgr::enterSel() {
     enterScene("SelScene", {}, "MOVEINB", 1.0f);
-    orv::commonHostCall("showf", "");
+    orv::commonHostCall(orv::host::SHOW_FULL, "");
 }

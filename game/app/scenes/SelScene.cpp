@@ -290,7 +290,7 @@ void SelScene::beganDoctorCure(const std::string& name) {
     int index = currentPatient();
     const TreatmentClass* game = TreatmentClasses::find(name);
     STAGE_ASSERT(game != nullptr, "no treatment game \"" + name + "\"");
-    orv::commonHostCall("showb", index == 4 || index == 7 ? "top" : "");
+    orv::commonHostCall(orv::host::SHOW_BANNER, index == 4 || index == 7 ? orv::host::BANNER_TOP : "");
     cure = game->create(*this, index, illnessAnimal.get());
     addChild(cure, CURE_Z);
 }
@@ -338,7 +338,7 @@ void SelScene::endCelebration() {
     btn->setVisible(true);
     illnessTipBtn->setTouchEnabled(true);
     addLevel();
-    orv::commonHostCall("showf", "");
+    orv::commonHostCall(orv::host::SHOW_FULL, "");
 }
 
 void SelScene::addRibbon() {
@@ -409,7 +409,7 @@ void SelScene::delRes() {
 
 void SelScene::onEnter() {
     GameScene::onEnter();
-    orv::commonHostCall("hideb", "");
+    orv::commonHostCall(orv::host::HIDE_BANNER, "");
     orv::playMusic(orv::getMusicPath(lobby::MUSIC));
 }
 

@@ -62,7 +62,7 @@ void StartScene::onEnter() {
     runAction(stage::sequence({stage::delayTime(title::VOICE_DELAY),
                                stage::callFunc([] { orv::playSound(orv::getMusicPath(title::VOICE)); })}));
     orv::registerBackKey(this);
-    orv::commonHostCall("hideb", "");
+    orv::commonHostCall(orv::host::HIDE_BANNER, "");
 }
 
 void StartScene::onExit() {

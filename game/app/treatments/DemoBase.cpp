@@ -131,7 +131,7 @@ void DemoBase::startCelebration() {
     // second time, so the button goes before the lobby takes over.
     backBtn->setVisible(false);
     backBtn->setTouchEnabled(false);
-    orv::commonHostCall("hideb", "");
+    orv::commonHostCall(orv::host::HIDE_BANNER, "");
     lobby_.happyIllnessAnimal();
     if (node) node->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
     if (bg) bg->runAction(stage::fadeTo(WIN_FADE_TIME, 0));

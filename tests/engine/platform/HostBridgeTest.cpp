@@ -28,7 +28,7 @@ TEST(DesktopHostBridge, LogsOneLinePerCommandAndMasksKeys) {
     int quits = 0;
     std::string stdoutText;
     {
-        DesktopHostBridge host({logPath.string(), {"initbdkey1", "initbdkey2"}, true});
+        DesktopHostBridge host({logPath.string(), {"initbdkey1", "initbdkey2"}, true, "quit"});
         host.setQuitHook([&] { ++quits; });
         testing::internal::CaptureStdout();
         host.call("initbdkey1", "0a1b2c3d");
@@ -56,7 +56,7 @@ TEST(DesktopHostBridge, LogsOneLinePerCommandAndMasksKeys) {
 }
 
 TEST(DesktopHostBridge, CallbackGetsAnEmptyReplyAndQuitWithoutHookIsHarmless) {
-    DesktopHostBridge host({"", {}, false});
+    DesktopHostBridge host({"", {}, false, "quit"});
     std::string reply = "unset";
     host.call("initload", "", [&](const std::string& value) { reply = value; });
     EXPECT_EQ(reply, "");
@@ -66,7 +66,7 @@ TEST(DesktopHostBridge, CallbackGetsAnEmptyReplyAndQuitWithoutHookIsHarmless) {
 }
 
 TEST(DesktopHostBridge, UnwritableLogIsAnError) {
-    EXPECT_THROW(DesktopHostBridge({"/nonexistent-folder/host.log", {}, false}), stage::Error);
+    EXPECT_THROW(DesktopHostBridge({"/nonexistent-folder/host.log", {}, false, ""}), stage::Error);
 }
 
 TEST(RecordingHostBridge, KeepsCommandsInOrderAndIsSharedWhenInstalled) {
