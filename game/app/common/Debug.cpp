@@ -43,7 +43,7 @@ std::string boolean(bool value) {
 }  // namespace
 
 void cclog(const char* format, ...) {
-    if (DEBUG == 0) return;
+    if (DEBUG_LEVEL == 0) return;
     std::va_list args;
     va_start(args, format);
     std::string line = vformat(format, args);
@@ -52,7 +52,7 @@ void cclog(const char* format, ...) {
 }
 
 void log(const char* format, ...) {
-    if (DEBUG == 0) return;
+    if (DEBUG_LEVEL == 0) return;
     std::va_list args;
     va_start(args, format);
     std::string line = vformat(format, args);
@@ -61,7 +61,7 @@ void log(const char* format, ...) {
 }
 
 void lognode(const stage::Node* node) {
-    if (DEBUG == 0) return;
+    if (DEBUG_LEVEL == 0) return;
     STAGE_ASSERT(node != nullptr, "node is nil");
     const char* sep = "   :   ";
     printLine("node info name" + std::string(sep) + node->getName());

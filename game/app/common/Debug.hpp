@@ -1,5 +1,5 @@
 // Debug logging of the orv toolkit: formatted console lines and a ten-line description of a node.
-// Everything here is silent while DEBUG (app/config/DisplayConfig.hpp) is 0, so release builds can
+// Everything here is silent while DEBUG_LEVEL (app/config/DisplayConfig.hpp) is 0, so release builds can
 // leave the calls in place.
 #pragma once
 

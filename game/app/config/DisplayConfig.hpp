@@ -1,13 +1,14 @@
-// The screen, debug and art settings that the whole game reads. They are compiled in; only DEBUG
-// (tests switch logging off and on) and CONFIG_SCREEN_WIDTH (the start-up fitting step stores the
-// real width there) ever change at run time.
+// The screen, debug and art settings that the whole game reads. They are compiled in; only
+// DEBUG_LEVEL (tests switch logging off and on) and CONFIG_SCREEN_WIDTH (the fitting step stores the
+// visible width there at start-up and whenever the window changes size) ever change at run time.
 #pragma once
 
 #include <string_view>
 
-// Debug level: any value other than 0 turns the logging helpers (orv::cclog, orv::log,
-// orv::lognode) on; 0 makes them silent.
-inline int DEBUG = 1;
+// Debug level (the usual DEBUG, named so that no -DDEBUG build flag can turn it into a number): any
+// value other than 0 turns the logging helpers (orv::cclog, orv::log, orv::lognode) on; 0 makes them
+// silent.
+inline int DEBUG_LEVEL = 1;
 // The engine shows no frame-rate overlay and writes no memory report.
 inline constexpr bool DEBUG_FPS = false;
 inline constexpr bool DEBUG_MEM = false;

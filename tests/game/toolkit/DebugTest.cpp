@@ -11,11 +11,11 @@ namespace {
 
 class DebugTest : public testing::Test {
   protected:
-    void TearDown() override { DEBUG = 1; }
+    void TearDown() override { DEBUG_LEVEL = 1; }
 };
 
 TEST_F(DebugTest, LogsFormatOneLineEach) {
-    DEBUG = 2;
+    DEBUG_LEVEL = 2;
     testing::internal::CaptureStdout();
     orv::cclog("patient %d of %s", 3, "seven");
     orv::log("%.2f", 0.5);
@@ -47,7 +47,7 @@ TEST_F(DebugTest, LognodeWritesTheTenLines) {
 }
 
 TEST_F(DebugTest, DebugZeroSilencesAllThree) {
-    DEBUG = 0;
+    DEBUG_LEVEL = 0;
     auto node = stage::Node::create();
     testing::internal::CaptureStdout();
     orv::cclog("a %d", 1);
