@@ -27,17 +27,7 @@ std::shared_ptr<stage::DelayTime> wait(float seconds) {
     return stage::delayTime(seconds);
 }
 
-// The confetti falls from a band just above the top edge.
-constexpr float RIBBON_WIDTH = 600;
-constexpr float RIBBON_HEIGHT = 200;
-constexpr double RIBBON_DENSITY = 0.6;
-constexpr float RIBBON_FALL = 550;
-constexpr float RIBBON_SPEED = 280;
-
-// The celebrating patient grows from design scale 0.2 to engine scale 0.6.
-constexpr float HAPPY_START_SCALE = 0.2f;
-constexpr float HAPPY_ENGINE_SCALE = 0.6f;
-constexpr float HAPPY_GROW_TIME = 0.4f;
+using namespace lobby;
 
 }  // namespace
 
@@ -68,8 +58,8 @@ SelScene::SelScene() {
     stage::Rect band(cx() - RIBBON_WIDTH / 2, CONFIG_SCREEN_HEIGHT, RIBBON_WIDTH, RIBBON_HEIGHT);
     ribbon1 = Ribbon::create(RIBBON_STRIPS, band, RIBBON_DENSITY, RIBBON_FALL, RIBBON_SPEED);
     ribbon2 = Ribbon::create(RIBBON_STARS, band, RIBBON_DENSITY, RIBBON_FALL, RIBBON_SPEED);
-    addChild(ribbon1, 110);
-    addChild(ribbon2, 110);
+    addChild(ribbon1, CONFETTI_Z);
+    addChild(ribbon2, CONFETTI_Z);
 
     startGame();
 }
@@ -78,22 +68,22 @@ void SelScene::buildContent() {
     const float W = CONFIG_SCREEN_WIDTH;
     const float H = CONFIG_SCREEN_HEIGHT;
     homeBtn = HomeBtn::create("StartScene");
-    addChild(homeBtn, 99);
+    addChild(homeBtn, HOME_Z);
     bg = orv::initbg(this, lobby::BACKGROUND, 0);
     pelu = Pelu::create();
-    addChild(pelu, 2);
+    addChild(pelu, FIGURE_Z);
     peluTip = PeluTip::create(*this, *pelu);
-    addChild(peluTip, 2);
+    addChild(peluTip, FIGURE_Z);
     btn = Btn::create(*this);
-    addChild(btn, 20);
+    addChild(btn, PANEL_Z);
     illnessTipBtn = orv::sprite(lobby::LIST_BUTTON, W - lobby::CORNER_X * W, lobby::CORNER_Y * H);
     illnessTipBtn->setScale(lobby::CORNER_SCALE);
-    addChild(illnessTipBtn, 2);
+    addChild(illnessTipBtn, FIGURE_Z);
 
-    door = orv::sprite(lobby::DOOR, 894 + ADD_BG_WIDTH, 454);
-    door->setScale(1.01f);
+    door = orv::sprite(lobby::DOOR, DOOR_POS.x, DOOR_POS.y);
+    door->setScale(DOOR_SCALE);
     bg->addChild(door);
-    door2 = orv::sprite(lobby::DOOR2, 800 + ADD_BG_WIDTH, 200);
+    door2 = orv::sprite(lobby::DOOR2, DOOR2_POS.x, DOOR2_POS.y);
     bg->addChild(door2);
     for (const auto& row : lobby::bgBoneConfig()) {
         figures.push_back(BoneStandTouch::create(row));
@@ -103,17 +93,20 @@ void SelScene::buildContent() {
     layerTipAnimal = stage::Node::create();
     layerTipAnimal->setContentSize({W, H});
     layerTipAnimal->setVisible(false);
-    addChild(layerTipAnimal, 3);
+    addChild(layerTipAnimal, VIGNETTE_LAYER_Z);
     colorLayer = orv::newColorLayer({0, 0, 0, 255});
     colorLayer->setVisible(false);
     colorLayer->setOpacity(0);
-    addChild(colorLayer, 3);
-    tipActionArea = stage::LayerColor::create({0, 0, 0, 0}, 480, 320);
-    tipActionArea->setPosition(cx() - 270, cy() - 100);
-    addChild(tipActionArea, 25);
-    tipIllnessArea = stage::LayerColor::create({0, 0, 0, 0}, 150, 240);
-    tipIllnessArea->setPosition(cx() + 120, cy() - 280);
-    addChild(tipIllnessArea, 25);
+    addChild(colorLayer, DIM_Z);
+    const stage::Vec2 centre(cx(), cy());
+    tipActionArea =
+        stage::LayerColor::create({0, 0, 0, 0}, VIGNETTE_AREA_SIZE.width, VIGNETTE_AREA_SIZE.height);
+    tipActionArea->setPosition(centre + VIGNETTE_AREA_FROM_CENTRE);
+    addChild(tipActionArea, TAP_AREA_Z);
+    tipIllnessArea =
+        stage::LayerColor::create({0, 0, 0, 0}, PATIENT_AREA_SIZE.width, PATIENT_AREA_SIZE.height);
+    tipIllnessArea->setPosition(centre + PATIENT_AREA_FROM_CENTRE);
+    addChild(tipIllnessArea, TAP_AREA_Z);
 }
 
 std::shared_ptr<stage::Action> SelScene::runKept(std::shared_ptr<stage::Action> action) {
@@ -148,7 +141,7 @@ void SelScene::startGame() {
     }
     peluTipFlag = false;
     illnessAnimal = IllnessAnimal::create(currentPatient());
-    addChild(illnessAnimal, 5);
+    addChild(illnessAnimal, PATIENT_Z);
     touchNode = illnessAnimal->addTouchNode();
     orv::touchEvent1_1(touchNode.get(), [this](const orv::TouchEvent&) { replayTip(); });
     setPatientTouch(false);
@@ -203,7 +196,7 @@ void SelScene::moveAnimalWalk() {
 void SelScene::tipShow() {
     setTouchNode();
     animalTip = TipAnimal::create(currentPatient(), *illnessAnimal);
-    addChild(animalTip, 4);
+    addChild(animalTip, VIGNETTE_Z);
 }
 
 void SelScene::showTipAnimalLayer() {
@@ -290,7 +283,8 @@ void SelScene::beganDoctorCure(const std::string& name) {
     int index = currentPatient();
     const TreatmentClass* game = TreatmentClasses::find(name);
     STAGE_ASSERT(game != nullptr, "no treatment game \"" + name + "\"");
-    orv::commonHostCall(orv::host::SHOW_BANNER, index == 4 || index == 7 ? orv::host::BANNER_TOP : "");
+    orv::commonHostCall(orv::host::SHOW_BANNER,
+                        BANNER_AT_TOP[static_cast<std::size_t>(index - 1)] ? orv::host::BANNER_TOP : "");
     cure = game->create(*this, index, illnessAnimal.get());
     addChild(cure, CURE_Z);
 }
@@ -310,7 +304,7 @@ void SelScene::happyIllnessAnimal() {
     addRibbon();
 
     happyAnimal = IllnessAnimal::create(index);
-    happyAnimal->setPosition(cx(), cy() - 50);
+    happyAnimal->setPosition(stage::Vec2(cx(), cy()) + HAPPY_FROM_CENTRE);
     happyAnimal->setScale(HAPPY_START_SCALE);
     happyAnimal->happying();
     happyAnimal->runAction(stage::scaleTo(HAPPY_GROW_TIME, HAPPY_ENGINE_SCALE));
