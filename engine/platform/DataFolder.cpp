@@ -27,18 +27,18 @@ std::string homeFromUserDatabase() {
 
 }  // namespace
 
-std::string userDataFolder(const std::string& overrideFolder,
+std::string userDataFolder(const std::string& overrideFolder, const std::string& appFolder,
                            const std::function<const char*(const char* name)>& getEnv) {
     if (!overrideFolder.empty()) return withSlash(overrideFolder);
     auto lookup = [&](const char* name) -> const char* { return getEnv ? getEnv(name) : std::getenv(name); };
 
     const char* dataHome = lookup("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return withSlash(dataHome) + DATA_FOLDER_NAME + "/";
+    if (dataHome && dataHome[0] == '/') return withSlash(dataHome) + appFolder + "/";
 
     const char* home = lookup("HOME");
     std::string homeFolder = home && *home ? home : homeFromUserDatabase();
-    if (homeFolder.empty()) return std::string(".") + DATA_FOLDER_NAME + "/";
-    return withSlash(homeFolder) + ".local/share/" + DATA_FOLDER_NAME + "/";
+    if (homeFolder.empty()) return std::string(".") + appFolder + "/";
+    return withSlash(homeFolder) + ".local/share/" + appFolder + "/";
 }
 
 }  // namespace stage

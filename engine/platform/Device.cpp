@@ -26,22 +26,6 @@ Overrides& overrides() {
 
 constexpr std::array<std::string_view, 6> PLATFORMS = {"test", "android", "ios", "windows", "mac", "linux"};
 
-// ISO 639-1 code -> the game's code, for every language the game ships assets for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> LANGUAGES = {{
-    {"en", "en"},
-    {"fr", "fr"},
-    {"de", "gr"},
-    {"es", "sp"},
-    {"it", "it"},
-    {"ru", "ru"},
-    {"zh", "cn"},
-    {"ko", "kr"},
-    {"ja", "jp"},
-    {"hu", "hu"},
-    {"pt", "pt"},
-    {"ar", "ar"},
-}};
-
 std::string lowered(std::string_view text) {
     std::string out(text);
     for (char& c : out)
@@ -82,20 +66,20 @@ void Device::setPlatformOverride(const std::string& name) {
     overrides().platform = name;
 }
 
-std::string Device::gameLanguageForIso(std::string_view iso) {
+std::string Device::languageForIso(const Languages& languages, std::string_view iso) {
     std::string code = lowered(iso);
-    for (auto [isoCode, gameCode] : LANGUAGES)
-        if (isoCode == code) return std::string(gameCode);
-    return "en";
+    for (const auto& [isoCode, appCode] : languages.fromIso)
+        if (isoCode == code) return appCode;
+    return languages.fallback;
 }
 
-bool Device::isGameLanguage(std::string_view code) {
-    for (auto entry : LANGUAGES)
+bool Device::isLanguage(const Languages& languages, std::string_view code) {
+    for (const auto& entry : languages.fromIso)
         if (entry.second == code) return true;
     return false;
 }
 
-std::string Device::languageFromLocale(const EnvLookup& getEnv) {
+std::string Device::languageFromLocale(const Languages& languages, const EnvLookup& getEnv) {
     auto lookup = [&](const char* name) -> const char* { return getEnv ? getEnv(name) : std::getenv(name); };
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = lookup(variable);
@@ -103,16 +87,16 @@ std::string Device::languageFromLocale(const EnvLookup& getEnv) {
         std::string_view locale(value);
         // "de_DE.UTF-8", "de-DE", "de@euro": the language is what comes before the first separator.
         std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
-        return gameLanguageForIso(language);
+        return languageForIso(languages, language);
     }
-    return "en";
+    return languages.fallback;
 }
 
-std::string Device::languageCode() {
+std::string Device::languageCode(const Languages& languages) {
     const std::string& forced = overrides().language;
-    if (forced.empty()) return languageFromLocale();
+    if (forced.empty()) return languageFromLocale(languages);
     std::string code = lowered(forced);
-    return isGameLanguage(code) ? code : gameLanguageForIso(code);
+    return isLanguage(languages, code) ? code : languageForIso(languages, code);
 }
 
 void Device::setLanguageOverride(const std::string& code) {

@@ -13,6 +13,7 @@
 
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
+#include "app/config/PlatformConfig.hpp"
 #include "app/elements/MyApp.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
@@ -89,7 +90,7 @@ class GameRun {
 
     void openStore() {
         std::unique_ptr<stage::KeyValueStore> store = stage::KeyValueStore::openFile(
-            (fs::path(stage::userDataFolder(o_.dataDir)) / "state.db").string());
+            (fs::path(stage::userDataFolder(o_.dataDir, DATA_FOLDER_NAME)) / "state.db").string());
         store_ = store.get();
         stage::KeyValueStore::setShared(std::move(store));
     }

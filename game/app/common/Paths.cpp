@@ -1,6 +1,7 @@
 #include "app/common/Paths.hpp"
 
 #include "app/config/DisplayConfig.hpp"
+#include "app/config/PlatformConfig.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 
@@ -18,7 +19,7 @@ std::string folderPath(std::string_view prefix, std::string_view lang, std::stri
 }  // namespace
 
 std::string getCurrentLang() {
-    return stage::Device::languageCode();
+    return stage::Device::languageCode(gameLanguages());
 }
 
 std::string getPath(std::string_view prefix, std::string_view suffix, std::string_view path) {

@@ -15,6 +15,21 @@ class DeviceTest : public testing::Test {
     void TearDown() override { Device::resetOverrides(); }
 };
 
+// A table like a game's: most codes are the ISO ones, a few are the application's own.
+const Device::Languages LANGUAGES = {{{"en", "en"},
+                                      {"fr", "fr"},
+                                      {"de", "gr"},
+                                      {"es", "sp"},
+                                      {"it", "it"},
+                                      {"ru", "ru"},
+                                      {"zh", "cn"},
+                                      {"ko", "kr"},
+                                      {"ja", "jp"},
+                                      {"hu", "hu"},
+                                      {"pt", "pt"},
+                                      {"ar", "ar"}},
+                                     "en"};
+
 Device::EnvLookup envOf(std::map<std::string, std::string> values) {
     return [values = std::move(values)](const char* name) -> const char* {
         auto it = values.find(name);
@@ -24,14 +39,14 @@ Device::EnvLookup envOf(std::map<std::string, std::string> values) {
 
 }  // namespace
 
-TEST_F(DeviceTest, IsoCodesMapToGameCodes) {
+TEST_F(DeviceTest, IsoCodesMapToTheApplicationsCodes) {
     const std::pair<const char*, const char*> cases[] = {
         {"de", "gr"}, {"es", "sp"}, {"ko", "kr"}, {"ja", "jp"}, {"zh", "cn"}, {"fr", "fr"},
         {"it", "it"}, {"ru", "ru"}, {"hu", "hu"}, {"pt", "pt"}, {"ar", "ar"}, {"en", "en"},
         {"DE", "gr"}, {"nl", "en"}, {"el", "en"}, {"gr", "en"}, {"", "en"},   {"deu", "en"},
     };
     for (auto [iso, game] : cases)
-        EXPECT_EQ(Device::gameLanguageForIso(iso), game) << iso;
+        EXPECT_EQ(Device::languageForIso(LANGUAGES, iso), game) << iso;
 }
 
 TEST_F(DeviceTest, LanguageFromLocaleFollowsPosixPrecedence) {
@@ -55,7 +70,7 @@ TEST_F(DeviceTest, LanguageFromLocaleFollowsPosixPrecedence) {
         std::string described;
         for (const auto& [k, v] : c.env)
             described += k + "=" + v + " ";
-        EXPECT_EQ(Device::languageFromLocale(envOf(c.env)), c.expected) << described;
+        EXPECT_EQ(Device::languageFromLocale(LANGUAGES, envOf(c.env)), c.expected) << described;
     }
 }
 
@@ -65,10 +80,10 @@ TEST_F(DeviceTest, LanguageOverrideTakesGameOrIsoCodes) {
     };
     for (auto [given, expected] : cases) {
         Device::setLanguageOverride(given);
-        EXPECT_EQ(Device::languageCode(), expected) << given;
+        EXPECT_EQ(Device::languageCode(LANGUAGES), expected) << given;
     }
     Device::setLanguageOverride("");
-    EXPECT_EQ(Device::languageCode(), Device::languageFromLocale());
+    EXPECT_EQ(Device::languageCode(LANGUAGES), Device::languageFromLocale(LANGUAGES));
 }
 
 TEST_F(DeviceTest, PlatformIsTheBuildsUnlessOverridden) {

@@ -23,6 +23,9 @@ TEST_F(PathsTest, PictureFromTheLanguageFolderElseFromEnglish) {
     EXPECT_EQ(orv::pic("missing.png"), "phone_en_pic/missing.png");
     // The English path comes back unchecked, even when it is not there either.
     EXPECT_EQ(orv::getPicPath("nowhere.png"), "phone_en_pic/nowhere.png");
+    // A German device plays from the game's own "gr" folders.
+    stage::Device::setLanguageOverride("de");
+    EXPECT_EQ(orv::getPicPath("here.png"), "phone_gr_pic/here.png");
 
     // Dutch is not a game language: English folders directly, even beside a Dutch folder.
     files.put("phone_nl_pic/here.png", "x");
