@@ -2,9 +2,9 @@
 // of the headless software renderer.
 #include <SDL_image.h>
 
+#include "DemoScene.hpp"
 #include "RenderFixture.hpp"
 #include "engine/core/Director.hpp"
-#include "engine/render/DemoScene.hpp"
 #include "engine/render/LayerColor.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/Sprite.hpp"
@@ -305,7 +305,7 @@ TEST_F(RendererTest, ScreenshotIsTheCurrentFrameAsPng) {
 }
 
 TEST_F(RendererTest, DemoSceneDrawsEveryKindOfNode) {
-    auto demo = stage::buildRenderDemoScene();
+    auto demo = test::buildRenderDemoScene();
     stage::Director::instance().replaceScene(demo);
     drawFrame();
     // Background, discs, render texture, shapes, bar: several batches, and not all background.

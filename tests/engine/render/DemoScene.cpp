@@ -1,4 +1,4 @@
-#include "engine/render/DemoScene.hpp"
+#include "DemoScene.hpp"
 
 #include <cmath>
 
@@ -9,7 +9,8 @@
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/Sprite.hpp"
 
-namespace stage {
+namespace test {
+using namespace stage;
 namespace {
 
 // A soft-edged disc of one colour, size × size pixels.
@@ -96,4 +97,4 @@ std::shared_ptr<Scene> buildRenderDemoScene() {
     return scene;
 }
 
-}  // namespace stage
+}  // namespace test
