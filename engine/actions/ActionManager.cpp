@@ -145,7 +145,6 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt, double now) {
-    now_ = now;
     updating_ = true;
     // Elements and actions added during this pass are stepped too (their first step only marks
     // their start), so an action run from a callback begins counting in the same frame.

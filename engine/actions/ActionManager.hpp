@@ -68,7 +68,6 @@ class ActionManager {
     bool updating_ = false;
     Action* stepping_ = nullptr;  // the action whose step runs now
     bool dirty_ = false;
-    double now_ = 0;
 };
 
 }  // namespace stage
