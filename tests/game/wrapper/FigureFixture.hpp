@@ -43,6 +43,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/game/EngineReset.hpp"
 
 namespace figure_test {
 
@@ -121,11 +122,7 @@ class FigureFixture : public test::EngineFixture {
 
     void TearDown() override {
         EngineFixture::TearDown();
-        stage::AudioEngine::setShared(nullptr);
-        stage::FileUtils::resetInstance();
-        stage::ArmatureRegistry::instance().clear();
-        stage::SpriteFrameCache::instance().removeSpriteFrames();
-        stage::TextureCache::instance().removeAllTextures();
+        test::resetEngine();
         std::error_code ec;
         std::filesystem::remove_all(soundFolder, ec);
     }

@@ -1,5 +1,7 @@
 #include "support/game/GameFixture.hpp"
 
+#include "support/game/EngineReset.hpp"
+
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/elements/MyApp.hpp"
@@ -14,15 +16,12 @@
 namespace test {
 
 void GameFixture::SetUp() {
+    resetEngine();
     auto& director = stage::Director::instance();
-    director.reset();
-    director.setFrameSize(1136, 640);
     director.setDeterministicLoading(true);
     CONFIG_SCREEN_WIDTH = director.getVisibleSize().width;
-    stage::Device::resetOverrides();
     stage::Device::setPlatformOverride("linux");
     stage::Device::setLanguageOverride("en");
-    stage::FileUtils::resetInstance();
     stage::FileUtils::instance().setRootFolder(PELU_SOURCE_DIR);
     audio = &stage::RecordingAudioBackend::installShared();
     audio->setClock([] { return stage::Director::instance().getTotalTime(); });
@@ -39,14 +38,8 @@ void GameFixture::TearDown() {
     // The scenes and pending loads go before the managers they call back into.
     stage::Director::instance().reset();
     app.reset();
-    stage::Director::instance().setDeterministicLoading(false);
     renderer.reset();
-    stage::ArmatureRegistry::instance().clear();
-    stage::SpriteFrameCache::instance().removeSpriteFrames();
-    stage::TextureCache::instance().removeAllTextures();
-    stage::AppEvents::instance().removeAllListeners();
-    stage::Device::resetOverrides();
-    stage::FileUtils::resetInstance();
+    resetEngine();
 }
 
 void GameFixture::startGame(std::uint64_t seed) {
