@@ -13,11 +13,6 @@ namespace {
 std::atomic<std::int64_t> liveNodes{0};
 std::uint64_t nextArrival = 1;
 
-bool drawsBefore(const Node::Ptr& l, const Node::Ptr& r) {
-    if (l->getLocalZOrder() != r->getLocalZOrder()) return l->getLocalZOrder() < r->getLocalZOrder();
-    return l->getOrderOfArrival() < r->getOrderOfArrival();
-}
-
 }  // namespace
 
 Node::Node() {
@@ -157,7 +152,8 @@ Node* Node::getChildByName(const std::string& name) const {
 
 std::vector<Node::Ptr> Node::sortedChildren() const {
     std::vector<Ptr> sorted = children_;
-    std::stable_sort(sorted.begin(), sorted.end(), drawsBefore);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Ptr& a, const Ptr& b) { return drawsBefore(*a, *b); });
     return sorted;
 }
 
@@ -315,6 +311,10 @@ void Node::unscheduleAllCallbacks() {
 }
 
 bool Node::hitTest(Vec2 worldPoint) const {
+    return ownRectContains(worldPoint);
+}
+
+bool Node::ownRectContains(Vec2 worldPoint) const {
     AffineTransform toWorld = getNodeToWorldTransform();
     // Scaled to nothing (on this node or an ancestor): nothing to touch. Without this the
     // inverse would fall back to the identity and catch touches near the screen's origin.

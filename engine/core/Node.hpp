@@ -123,6 +123,12 @@ class Node : public std::enable_shared_from_this<Node> {
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
     std::uint64_t getOrderOfArrival() const { return arrival_; }
+    // Whether sibling a is drawn before sibling b (and so is touched after it): the one order that
+    // drawing and touch dispatch share.
+    static bool drawsBefore(const Node& a, const Node& b) {
+        if (a.localZ_ != b.localZ_) return a.localZ_ < b.localZ_;
+        return a.arrival_ < b.arrival_;
+    }
 
     void addChild(const Ptr& child);
     void addChild(const Ptr& child, int localZ);
@@ -214,9 +220,12 @@ class Node : public std::enable_shared_from_this<Node> {
     // Swallowing (the default) keeps a claimed touch from the nodes beneath.
     void setTouchSwallowEnabled(bool swallow) { touchSwallow_ = swallow; }
     bool isTouchSwallowEnabled() const { return touchSwallow_; }
-    // Whether a began touch at this world point may be offered to this node: inside its own
-    // rectangle (0, 0)–content size in node space, edges included.
+    // Whether a began touch at this world point may be offered to this node; by default
+    // ownRectContains. Subclasses that draw beyond their rectangle (armatures) test what they draw.
     virtual bool hitTest(Vec2 worldPoint) const;
+    // Whether the world point lies in the node's own rectangle, (0, 0)–content size in node space,
+    // edges included; never for a node scaled to nothing. Also decides whether a touch ends inside.
+    bool ownRectContains(Vec2 worldPoint) const;
     bool handleTouch(const TouchEvent& event);
 
     // The back-key handler (keys are named, e.g. "back").

@@ -11,8 +11,7 @@ namespace stage {
 namespace {
 
 bool drawsBefore(const Node* l, const Node* r) {
-    if (l->getLocalZOrder() != r->getLocalZOrder()) return l->getLocalZOrder() < r->getLocalZOrder();
-    return l->getOrderOfArrival() < r->getOrderOfArrival();
+    return Node::drawsBefore(*l, *r);
 }
 
 // Appends the subtree's touch candidates in reverse drawing order (topmost first). No handler runs
@@ -35,14 +34,6 @@ void collect(Node& node, Vec2 point, std::vector<std::shared_ptr<Node>>& out) {
         out.push_back(node.getSharedPtr());
     for (; it != order.rend(); ++it)
         collect(**it, point, out);
-}
-
-bool ownRectContains(const Node& node, Vec2 world) {
-    AffineTransform toWorld = node.getNodeToWorldTransform();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;  // scaled to nothing
-    Vec2 local = toWorld.inverted().apply(world);
-    Size s = node.getNodeSize();
-    return Rect(0, 0, s.width, s.height).containsPoint(local);
 }
 
 }  // namespace
@@ -98,7 +89,7 @@ void TouchDispatcher::finish(Vec2 point, bool cancelled) {
     for (auto& weak : claimed) {
         auto node = weak.lock();
         if (!node || !node->isRunning() || !node->hasTouchHandler()) continue;
-        bool inside = !cancelled && ownRectContains(*node, point);
+        bool inside = !cancelled && node->ownRectContains(point);
         TouchEvent event{inside ? TouchPhase::Ended : TouchPhase::Cancelled, point, start_, prev_};
         runGuarded([&] { node->handleTouch(event); });
     }
