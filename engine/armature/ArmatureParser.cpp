@@ -2,101 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <unordered_set>
+
+#include "engine/platform/JsonFields.hpp"
 
 namespace stage {
 namespace {
 
 using nlohmann::json;
 
-// Collects the message of a syntax error (the DOM parser without exceptions only says "failed").
-struct SyntaxErrorCatcher : nlohmann::json_sax<json> {
-    std::string message;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-        message = ex.what();
-        return false;
-    }
-};
-
 std::string inQuotes(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// How an armature file's problems name a field: by its path from the document's top.
+std::string placeOf(const std::string& path, const char* key) {
+    return path + "." + key + ": ";
+}
+
 // Reads typed fields and remembers the first problem; after a failure every read returns its default
-// so the caller can run on without checks at every step and stop at the next convenient point.
+// so the caller can run on without checks at every step and stop at the next convenient point. A
+// null value counts as absent (writers emit null for "none").
 class Reader {
   public:
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
+    bool failed() const { return fields_.failed(); }
+    const std::string& error() const { return fields_.problem(); }
+    void fail(const std::string& path, const std::string& what) { fields_.fail(path + ": ", what); }
 
-    void fail(const std::string& path, const std::string& what) {
-        if (error_.empty()) error_ = path + ": " + what;
-    }
-
-    // A null value counts as absent (writers emit null for "none").
-    const json* field(const json& obj, const char* key) const {
-        auto it = obj.find(key);
-        return it == obj.end() || it->is_null() ? nullptr : &*it;
-    }
-
+    const json* field(const json& obj, const char* key) const { return fields_.field(obj, key); }
     float number(const json& obj, const char* key, float fallback, const std::string& path) {
-        const json* v = field(obj, key);
-        if (!v) return fallback;
-        if (!v->is_number()) {
-            fail(path + "." + key, "must be a number");
-            return fallback;
-        }
-        double d = v->get<double>();
-        if (!std::isfinite(d)) fail(path + "." + key, "must be a finite number");
-        return static_cast<float>(d);
+        return fields_.number(obj, key, fallback, path);
     }
-
     int integer(const json& obj, const char* key, int fallback, const std::string& path) {
-        const json* v = field(obj, key);
-        if (!v) return fallback;
-        if (!v->is_number()) {
-            fail(path + "." + key, "must be an integer");
-            return fallback;
-        }
-        double d = v->get<double>();
-        if (d != std::floor(d) || std::abs(d) > 1e9) {
-            fail(path + "." + key, "must be an integer");
-            return fallback;
-        }
-        return static_cast<int>(d);
+        return fields_.integer(obj, key, fallback, path);
     }
-
     bool boolean(const json& obj, const char* key, bool fallback, const std::string& path) {
-        const json* v = field(obj, key);
-        if (!v) return fallback;
-        if (!v->is_boolean()) {
-            fail(path + "." + key, "must be true or false");
-            return fallback;
-        }
-        return v->get<bool>();
+        return fields_.boolean(obj, key, fallback, path);
     }
-
     std::string text(const json& obj, const char* key, const std::string& fallback, const std::string& path) {
-        const json* v = field(obj, key);
-        if (!v) return fallback;
-        if (!v->is_string()) {
-            fail(path + "." + key, "must be a string");
-            return fallback;
-        }
-        return v->get<std::string>();
+        const std::string* value = fields_.text(obj, key, path);
+        return value ? *value : fallback;
+    }
+    const json* array(const json& obj, const char* key, bool required, const std::string& path) {
+        return fields_.array(obj, key, required, path);
     }
 
     std::string requiredName(const json& obj, const char* key, const std::string& path) {
@@ -109,20 +57,6 @@ class Reader {
         return s;
     }
 
-    // An array field; a missing optional one reads as empty.
-    const json* array(const json& obj, const char* key, bool required, const std::string& path) {
-        const json* v = field(obj, key);
-        if (!v) {
-            if (required) fail(path + "." + key, "is missing");
-            return nullptr;
-        }
-        if (!v->is_array()) {
-            fail(path + "." + key, "must be an array");
-            return nullptr;
-        }
-        return v;
-    }
-
     bool isObject(const json& v, const std::string& path) {
         if (v.is_object()) return true;
         fail(path, "must be an object");
@@ -130,7 +64,7 @@ class Reader {
     }
 
   private:
-    std::string error_;
+    JsonFields fields_{placeOf, true};
 };
 
 BoneTransform readTransform(Reader& r, const json& obj, const std::string& path) {
@@ -342,14 +276,12 @@ std::shared_ptr<ArmatureData> readArmature(Reader& r, const json& obj, const std
 
 ArmatureParseResult parseArmatureFile(std::string_view text) {
     ArmatureParseResult result;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        SyntaxErrorCatcher catcher;
-        json::sax_parse(text, &catcher);
-        result.error =
-            "not valid JSON (" + (catcher.message.empty() ? std::string("empty") : catcher.message) + ")";
+    JsonDocument document = parseJson(text);
+    if (!document.error.empty()) {
+        result.error = "not valid JSON (" + document.error + ")";
         return result;
     }
+    const json& doc = document.root;
     Reader r;
     if (!doc.is_object()) {
         result.error = "the document must be a JSON object";

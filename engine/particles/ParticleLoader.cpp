@@ -1,67 +1,34 @@
 #include "engine/particles/ParticleLoader.hpp"
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/FileUtils.hpp"
+#include "engine/platform/JsonFields.hpp"
 
 namespace stage {
 namespace {
 
 using nlohmann::json;
 
-// Builds the document like nlohmann's own parser but keeps the reason of a syntax error (with its
-// line and column) instead of throwing it.
-class ParseRecorder : public nlohmann::detail::json_sax_dom_parser<json> {
-  public:
-    explicit ParseRecorder(json& root) : json_sax_dom_parser(root, false) {}
+// How a particle file's problems name a field: its files are one flat object.
+std::string placeOf(const std::string&, const char* key) {
+    return std::string("field \"") + key + "\" ";
+}
 
-    template <class Exception>
-    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
-        message = error.what();
-        // "[json.exception.parse_error.101] parse error at line 2, ..." -> "parse error at line 2, ..."
-        if (auto close = message.find("] "); message.starts_with("[json.") && close != std::string::npos)
-            message.erase(0, close + 2);
-        return json_sax_dom_parser::parse_error(position, token, error);
-    }
-
-    std::string message;
-};
-
-// Reads the optional fields of the top-level object; the first problem met is kept.
+// Reads the optional fields of the top-level object into the config; the first problem is kept. A
+// null value is a value of the wrong type.
 class FieldReader {
   public:
-    explicit FieldReader(const json& root) : root_(root) {}
+    explicit FieldReader(const json& root) : root_(root), fields_(placeOf, false) {}
 
-    bool failed() const { return !problem.empty(); }
+    bool failed() const { return fields_.failed(); }
+    const std::string& problem() const { return fields_.problem(); }
+    void fail(const char* key, const std::string& what) { fields_.failField("", key, what); }
 
-    void number(const char* key, float& out) {
-        const json* v = find(key);
-        if (!v) return;
-        if (!v->is_number()) return fail(key, "must be a number");
-        out = v->get<float>();
-    }
-
-    void count(const char* key, int& out) {
-        const json* v = find(key);
-        if (!v) return;
-        double value = v->is_number() ? v->get<double>() : -1;
-        if (!v->is_number() || value < 0 || value != std::floor(value) ||
-            value > std::numeric_limits<int>::max())
-            return fail(key, "must be a whole number of at least 0");
-        out = static_cast<int>(value);
-    }
-
-    void boolean(const char* key, bool& out) {
-        const json* v = find(key);
-        if (!v) return;
-        if (!v->is_boolean()) return fail(key, "must be true or false");
-        out = v->get<bool>();
-    }
+    void number(const char* key, float& out) { out = fields_.number(root_, key, out); }
+    void count(const char* key, int& out) { out = fields_.count(root_, key, out); }
+    void boolean(const char* key, bool& out) { out = fields_.boolean(root_, key, out); }
 
     void color(const char* key, ParticleColor& out) {
-        const json* v = find(key);
+        const json* v = fields_.field(root_, key);
         if (!v) return;
         bool shaped = v->is_array() && v->size() == 4;
         for (std::size_t i = 0; shaped && i < 4; ++i)
@@ -72,29 +39,11 @@ class FieldReader {
 
     // A required or optional text field; nullptr when absent or not text (a problem is recorded
     // for the wrong type only).
-    const std::string* text(const char* key) {
-        const json* v = find(key);
-        if (!v) return nullptr;
-        if (!v->is_string()) {
-            fail(key, "must be text");
-            return nullptr;
-        }
-        return v->get_ptr<const std::string*>();
-    }
-
-    void fail(const char* key, const std::string& what) {
-        if (problem.empty()) problem = std::string("field \"") + key + "\" " + what;
-    }
-
-    std::string problem;
+    const std::string* text(const char* key) { return fields_.text(root_, key); }
 
   private:
-    const json* find(const char* key) const {
-        auto it = root_.find(key);
-        return it == root_.end() ? nullptr : &*it;
-    }
-
     const json& root_;
+    JsonFields fields_;
 };
 
 std::string folderOf(const std::string& fileName) {
@@ -187,12 +136,9 @@ void readMotion(FieldReader& fields, ParticleConfig& c) {
 }  // namespace
 
 ParticleLoadResult parseParticleConfig(std::string_view text, const std::string& fileName) {
-    json root;
-    ParseRecorder recorder(root);
-    json::sax_parse(text, &recorder);
-    if (recorder.is_errored())
-        return failure(fileName, "is not valid JSON (" +
-                                     (recorder.message.empty() ? "unreadable" : recorder.message) + ")");
+    JsonDocument document = parseJson(text);
+    if (!document.error.empty()) return failure(fileName, "is not valid JSON (" + document.error + ")");
+    const json& root = document.root;
     if (!root.is_object()) return failure(fileName, "must hold one JSON object");
 
     FieldReader fields(root);
@@ -201,7 +147,7 @@ ParticleLoadResult parseParticleConfig(std::string_view text, const std::string&
     if (!fields.failed()) readEmitter(fields, config);
     if (!fields.failed()) readParticle(fields, config);
     if (!fields.failed()) readMotion(fields, config);
-    if (fields.failed()) return failure(fileName, fields.problem);
+    if (fields.failed()) return failure(fileName, fields.problem());
 
     ParticleLoadResult result;
     result.ok = true;
