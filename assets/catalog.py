@@ -12,3 +12,8 @@ PARTICLES = ["celebrations"]
 
 # sound modules: assets/sounds/<name>.py exposing sfx(), music() or voices()
 SOUNDS = ["sfx", "music", "voices", "treat_sfx", "treat_voices"]
+
+# the thorn-prick and mosquito-bite treatments and their shared ointment step
+RIGS += ["prick_patient", "tweezers", "ointment_tube", "prick_prop", "mosquito_patient", "mosquito"]
+PICTURES += ["prick"]
+SOUNDS += ["ointment_sounds"]
