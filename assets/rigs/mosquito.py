@@ -2,8 +2,10 @@
 large eyes and a thin pink needle nose, see-through blue wings and dangling legs. It faces
 screen left (the game mirrors the one that comes from the left).
 
-Registration point: the middle of its body. The game taps it on its two body bones, `head` and
-`body` (their pictures are large enough for a child's finger: about 50 x 54 and 84 x 58 points).
+Registration point: between its head and its body, a little towards the head, so that the
+mosquito waiting by the monkey's knee leaves the bite there free. The game taps it on its two
+body bones, `head` and `body` (their pictures are large enough for a child's finger: about 50 x 54
+and 84 x 58 points); the needle nose is a bone of its own, so it takes no taps.
 Movements: flying (loops: wings whirring, bobbing), struck (once: knocked dizzy, wings folded,
 tumbling over, crossed eyes)."""
 
@@ -12,22 +14,27 @@ from lib.rig import Movement
 from lib.svg import circle, ellipse, smooth
 
 NAME = "mosquito"
-BOX = (-105, -84, 180, 159)
+BOX = (-81, -84, 180, 159)
+X0 = 25  # the drawing sits this far right of the registration point
 BODY = "#b7a9d6"
 BODY_D = "#9584bd"
 
 BONES = [
-    ("wingB", "body", (8, -18), 1, ["wing"]),
-    ("legs", "body", (0, 14), 2, ["legs"]),
-    ("body", None, (0, 0), 3, ["body"]),
-    ("head", "body", (-36, -4), 5, ["head", "head_dizzy"]),
-    ("wingF", "body", (14, -20), 6, ["wing_front"]),
+    ("wingB", "body", (8 + X0, -18), 1, ["wing"]),
+    ("legs", "body", (X0, 14), 2, ["legs"]),
+    ("body", None, (X0, 0), 3, ["body"]),
+    ("nose", "head", (X0 - 60, 4), 4, ["nose"]),
+    ("head", "body", (X0 - 36, -4), 5, ["head", "head_dizzy"]),
+    ("wingF", "body", (14 + X0, -20), 6, ["wing_front"]),
 ]
 
 
-def head(d, dizzy):
+def nose(d):
     d.stroke("M-60,4 L-96,22", P.OUTLINE, 7)
     d.stroke("M-60,4 L-96,22", "#ff9fc5", 3)
+
+
+def head(d, dizzy):
     d.shape(circle(-40, -4, 25), BODY, BODY_D, off=(-3, -3), hl=(ellipse(-48, -16, 9, 5, -20), 0.5), sw=4.5)
     for ex in (-52, -32):
         if dizzy:
@@ -42,7 +49,14 @@ def head(d, dizzy):
 
 
 def draw(d, part, costume):
-    if part == "body":
+    with d.group("translate(%s,0)" % X0):
+        draw_part(d, part)
+
+
+def draw_part(d, part):
+    if part == "nose":
+        nose(d)
+    elif part == "body":
         sh = smooth([(-20, -12), (10, -24), (52, -20), (72, -6), (70, 12), (40, 26), (0, 22), (-22, 10)], tension=0.8)
         d.shape(sh, BODY, BODY_D, off=(-4, -4), hl=(ellipse(10, -14, 18, 5, -8), 0.45))
         with d.group(clip=sh):
