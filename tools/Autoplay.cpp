@@ -5,12 +5,15 @@
 #include "app/scenes/StartScene.hpp"
 #include "app/treatments/BumpHead.hpp"
 #include "app/treatments/Eye.hpp"
+#include "app/treatments/Mosquito.hpp"
+#include "app/treatments/Prick.hpp"
 #include "app/treatments/TreatmentClasses.hpp"
 #include "app/treatments/Trip.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/TouchDispatcher.hpp"
+#include "tools/OintmentPlans.hpp"
 #include "tools/TreatmentPlans.hpp"
 
 namespace {
@@ -27,7 +30,7 @@ void collectTouchable(const std::shared_ptr<stage::Node>& node,
 
 }  // namespace
 
-Autoplay::Autoplay(std::uint64_t seed) : random_(seed) {}
+Autoplay::Autoplay(std::uint64_t seed) : random_(seed), luck_(static_cast<std::uint32_t>(seed)) {}
 
 std::vector<Autoplay::Step> Autoplay::tap(stage::Vec2 point) {
     return {{Step::Kind::Down, point},
@@ -113,7 +116,10 @@ bool Autoplay::playTitle(StartScene& title) {
 bool Autoplay::playLobby(SelScene& lobby) {
     TreatmentGame* cure = lobby.getCure();
     if (auto* game = dynamic_cast<DemoBase*>(cure); game && game->bg) {
-        if (memory_.game != game) memory_ = Memory{game};
+        if (memory_.game != game) {
+            memory_ = Memory{game};
+            memory_.luck = luck_();
+        }
         if (game->hasWon()) return true;  // the patient smiles; the celebration follows
         std::vector<Step> plan;
         if (auto* trip = dynamic_cast<Trip*>(game))
@@ -122,6 +128,10 @@ bool Autoplay::playLobby(SelScene& lobby) {
             plan = autoplay::planEye(*eye, memory_);
         else if (auto* bump = dynamic_cast<BumpHead*>(game))
             plan = autoplay::planBumpHead(*bump, memory_);
+        else if (auto* prick = dynamic_cast<Prick*>(game))
+            plan = autoplay::planPrick(*prick, memory_);
+        else if (auto* mosquito = dynamic_cast<Mosquito*>(game))
+            plan = autoplay::planMosquito(*mosquito, memory_);
         else
             touchSomething(*game);
         queue(std::move(plan));

@@ -4,7 +4,7 @@
 //
 // It knows the title (it taps the play control), the waiting room (it taps the bubble's ailment
 // picture when it shows, and calls a patient it can treat through the ailment panel when the one in
-// the room has no game yet) and three treatments, which it cures the way a child does, missing now
+// the room has no game yet) and five treatments, which it cures the way a child does, missing now
 // and then (TreatmentPlans). Anywhere else it touches something that answers to touch.
 //
 // It drives a run as a FrameDriver: pelu-clinic attaches it for --autoplay; tests call it
@@ -63,6 +63,7 @@ class Autoplay : public FrameDriver {
         int iceBagTries = 0;
         bool eyeMissed = false;
         stage::Vec2 toolSeen = {-1e6f, -1e6f};  // where the tool lay at the last look
+        unsigned luck = 0;                      // the bot's own draw for this treatment
     };
 
   private:
@@ -73,6 +74,7 @@ class Autoplay : public FrameDriver {
     void touchSomething(stage::Node& root);
 
     std::mt19937_64 random_;
+    std::mt19937 luck_;  // apart from random_, so the draws of the other treatments stay as they were
     std::deque<Step> pending_;
     float idle_ = 0;
     int waited_ = 0;  // frames the current wait has lasted

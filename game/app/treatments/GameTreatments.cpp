@@ -4,9 +4,14 @@
 
 #include "app/config/BumpHeadConfig.hpp"
 #include "app/config/EyeConfig.hpp"
+#include "app/config/MosquitoConfig.hpp"
+#include "app/config/OintmentConfig.hpp"
+#include "app/config/PrickConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "app/treatments/BumpHead.hpp"
 #include "app/treatments/Eye.hpp"
+#include "app/treatments/Mosquito.hpp"
+#include "app/treatments/Prick.hpp"
 #include "app/treatments/TreatmentClasses.hpp"
 #include "app/treatments/Trip.hpp"
 
@@ -34,4 +39,8 @@ void addGameTreatments() {
     addIfAbsent<Eye>("Eye", {armatureFile(2), eye::BOTTLE_FILE, eye::DROP_FILE});
     // The finger hint's file is already among the lobby's own.
     addIfAbsent<BumpHead>("BumpHead", {armatureFile(3), bumphead::ICE_BAG_FILE});
+    // The ointment step: thorns, then mosquito bites.
+    addIfAbsent<Prick>("Prick",
+                       {armatureFile(4), prick::TWEEZERS_FILE, ointment::TUBE_FILE, prick::PROP_FILE});
+    addIfAbsent<Mosquito>("Mosquito", {armatureFile(7), ointment::TUBE_FILE, mosquito::MOSQUITO_FILE});
 }

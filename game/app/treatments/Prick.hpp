@@ -1,0 +1,50 @@
+// Prick: the treatment for patient 4, the giraffe that fell into a thorn bush. The child drags the
+// tweezers so that their tip meets a thorn, which grabs it, then pulls 30 points away, which lets
+// it go; one thorn at a time, seven in all. Then the tweezers fade away, the ointment tube comes in
+// and the seven sore spots get their ointment (OintmentAndRed), after which the patient is cured.
+//
+// Everything but the ointment component lives in the patient layer; delChildrenRes removes the
+// component, which cancels its pending steps.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/treatments/DemoBase.hpp"
+#include "app/treatments/OintmentAndRed.hpp"
+
+class Prick : public DemoBase {
+  public:
+    using Ptr = std::shared_ptr<Prick>;
+    enum class State { ci, drop, ointment };
+
+    Prick(Lobby& lobby, int patientIndex, IllnessAnimal* lobbyPatient);
+
+    // A move of the tweezers' drag (the tweezers already at the finger).
+    void tweezersMove(const orv::TouchEvent& event);
+    // Brings the tube in for the ointment step.
+    void moveShowOintment();
+    // The tube's callbacks (moveTool).
+    void ointmentBegan(const orv::TouchEvent& event);
+    void ointmentMove(const orv::TouchEvent& event);
+    void ointmentEnd(const orv::TouchEvent& event);
+    void delChildrenRes() override;
+
+    stage::Vec2 patientPosition() const { return patient_; }
+
+    BonesEx::Ptr tweezers;
+    BonesEx::Ptr ointmentTube;
+    BonesEx::Ptr prop;
+    std::vector<BonesExTouchArea::Ptr> thornAreas;
+    std::vector<bool> ciFlag;      // thorn i is still in the patient
+    std::vector<bool> ciDropFlag;  // thorn i has not yet been pulled away
+    State curState = State::ci;
+    stage::Vec2 grabPoint;
+    OintmentAndRed::Ptr ointment;
+
+  private:
+    bool anyLeftToDrop() const;
+    void tweezersDone(const std::string& movement);
+
+    stage::Vec2 patient_;
+};
