@@ -60,6 +60,8 @@ class OintmentAndRed : public stage::Node {
     // A move of the tube's drag (the tube is already at the finger).
     void ointmentMove(const orv::TouchEvent& event);
     bool getWinFlag() const { return winFlag; }
+    // The dabs take taps.
+    bool isRubbing() const { return rubbing_; }
     // Starts the rubbing: every dab shows and takes taps; the hint starts 1 s later.
     void wipeOintment();
     // A touch on dab i during the rubbing; answers whether it is claimed.
