@@ -99,8 +99,7 @@ void rub(Steps& steps, const OintmentAndRed& ointment, const std::vector<stage::
 }
 
 bool rubbing(const OintmentAndRed& ointment) {
-    return ointment.curState == OintmentAndRed::State::ca_oint && !ointment.ygBone.empty() &&
-           ointment.ygBone[0] && ointment.ygBone[0]->hasTouchHandler() && !ointment.getWinFlag();
+    return ointment.isRubbing() && !ointment.getWinFlag();
 }
 
 }  // namespace
