@@ -31,14 +31,17 @@ def limb(d, p0, p1, r0, r1, fill, shade, sw=5):
 
 
 def thorn(d, x, y, angle, s=1.0):
-    """A curved rose thorn whose point is buried at (x, y); it sticks out along `angle`
-    (degrees, 0 = right, y down)."""
+    """A rose thorn whose wide foot is buried at (x, y): it sticks out along `angle` (degrees,
+    0 = right, y down) and its sharp tip hooks back a little."""
     with d.group("rotate(%s %s %s)" % (angle, x, y)):
-        base = smooth([(x - 2 * s, y - 11 * s), (x + 20 * s, y - 9 * s), (x + 44 * s, y - 3 * s),
-                       (x + 20 * s, y + 8 * s), (x - 2 * s, y + 11 * s)], tension=0.55)
-        d.shape(base, "#9b6b3f", "#744c2a", off=(-2, -3), hl=(ellipse(x + 14 * s, y - 5 * s, 12 * s, 2.5 * s), 0.45),
-                sw=3.5)
-        d.stroke("M%s,%s L%s,%s" % (x + 8 * s, y, x + 24 * s, y - 1 * s), "#6b4526", 2)
+        hook = smooth([(x - 2 * s, y - 13 * s), (x + 14 * s, y - 9 * s), (x + 30 * s, y - 8 * s),
+                       (x + 44 * s, y - 15 * s), (x + 36 * s, y - 2 * s), (x + 20 * s, y + 7 * s),
+                       (x - 2 * s, y + 13 * s)], tension=0.5)
+        d.shape(hook, "#a8703f", "#7a4e2b", off=(-2, -3),
+                hl=(ellipse(x + 14 * s, y - 6 * s, 12 * s, 2.5 * s, -4), 0.5), sw=3.5)
+        d.stroke(smooth([(x + 4 * s, y + 2 * s), (x + 18 * s, y - 1 * s), (x + 32 * s, y - 6 * s)], closed=False),
+                 "#6b4526", 2)
+        d.fill(ellipse(x - 1 * s, y, 3.5 * s, 11 * s), "#5b3a20", 0.45)
 
 
 def sore(d, x, y, r=13):
