@@ -4,8 +4,9 @@
 //
 // It knows the title (it taps the play control), the waiting room (it taps the bubble's ailment
 // picture when it shows, and calls a patient it can treat through the ailment panel when the one in
-// the room has no game yet) and five treatments, which it cures the way a child does, missing now
-// and then (TreatmentPlans). Anywhere else it touches something that answers to touch.
+// the room has no game yet) and the treatments it has plans for, which it cures the way a child
+// does, missing now and then (TreatmentPlans, OintmentPlans). Anywhere else it touches something
+// that answers to touch.
 //
 // It drives a run as a FrameDriver: pelu-clinic attaches it for --autoplay; tests call it
 // before each frame they step.
