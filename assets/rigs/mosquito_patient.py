@@ -142,9 +142,9 @@ def bitten():
 
 
 def smile():
-    """No more itching: the hand comes down, eyes shut happily, a big grin and a little wiggle."""
+    """No more itching: the hand leaves the cheek and waves, eyes shut happily, a big grin."""
     mv = Movement("smile", 40, loop=False, durationTo=3)
-    mv.keys("armR", [(0, dict()), (12, dict(rot=-20)), (24, dict(rot=-10)), (40, dict(rot=-16))])
+    mv.keys("armR", [(0, dict()), (12, dict(rot=30)), (24, dict(rot=18)), (40, dict(rot=26))])
     mv.keys("armL", [(0, dict()), (12, dict(rot=30)), (24, dict(rot=20)), (40, dict(rot=26))])
     mv.keys("body", [(0, dict()), (8, dict(sy=1.05, sx=0.97, y=6)), (16, dict(sy=0.97, sx=1.02)), (28, dict(sy=1.02)),
                      (40, dict())])
@@ -163,8 +163,8 @@ def happy():
                      (24, dict(y=16, sy=1.04, sx=0.98), "quadIn"), (30, dict(y=0, sy=0.95, sx=1.04), "quadOut"),
                      (36, dict(y=0, sy=1.0, sx=1.0), "linear")]:
         mv.key("body", fr, e, **v)
-    mv.keys("armR", [(0, dict(rot=-16)), (9, dict(rot=-40)), (18, dict(rot=-16)), (27, dict(rot=-40)),
-                     (36, dict(rot=-16))])
+    mv.keys("armR", [(0, dict(rot=26)), (9, dict(rot=50)), (18, dict(rot=26)), (27, dict(rot=50)),
+                     (36, dict(rot=26))])
     mv.keys("armL", [(0, dict(rot=26)), (9, dict(rot=60)), (18, dict(rot=26)), (27, dict(rot=60)), (36, dict(rot=26))])
     mv.keys("legR", [(0, dict()), (6, dict(rot=-6)), (12, dict()), (24, dict(rot=-6)), (30, dict()), (36, dict())])
     mv.keys("head", [(0, dict()), (9, dict(rot=-5, y=4)), (18, dict(rot=4)), (27, dict(rot=-5, y=4)), (36, dict())])
