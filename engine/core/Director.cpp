@@ -1,5 +1,7 @@
 #include "engine/core/Director.hpp"
 
+#include <chrono>
+
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/core/Node.hpp"
@@ -104,11 +106,24 @@ void Director::applyNextScene() {
     running_->onEnterTransitionDidFinish();
 }
 
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point& mark) {
+    auto now = std::chrono::steady_clock::now();
+    double s = std::chrono::duration<double>(now - mark).count();
+    mark = now;
+    return s;
+}
+
+}  // namespace
+
 void Director::step(float dt) {
+    auto mark = std::chrono::steady_clock::now();
     now_ += dt;
     ++frames_;
     if (deterministicLoading_) MainQueue::instance().waitForBackgroundWork();
     MainQueue::instance().drain();
+    times_.loading = secondsSince(mark);
     scheduler_.update(dt, now_);
     actions_.update(dt, now_);
     if (auto* transition = dynamic_cast<TransitionScene*>(running_.get())) {
@@ -116,7 +131,17 @@ void Director::step(float dt) {
         if (transition->isFinished() && !next_) next_ = transition->takeInScene();
     }
     if (next_) applyNextScene();
-    if (drawHandler_ && running_) runGuarded([&] { drawHandler_(*running_); });
+    times_.update = secondsSince(mark);
+    times_.draw = 0;
+    if (!drawOnDemand_) drawNow();
+}
+
+void Director::drawNow() {
+    if (!drawHandler_ || !running_ || drawnFrame_ == frames_) return;
+    auto mark = std::chrono::steady_clock::now();
+    drawnFrame_ = frames_;
+    runGuarded([&] { drawHandler_(*running_); });
+    times_.draw += secondsSince(mark);
 }
 
 void Director::dispatchKey(const std::string& key) {
@@ -153,6 +178,7 @@ void Director::reset() {
     MainQueue::instance().discardPending();
     now_ = 0;
     frames_ = 0;
+    drawnFrame_ = 0;
 }
 
 }  // namespace stage

@@ -74,6 +74,23 @@ class Director {
 
     // The draw phase hands the running scene to this handler (set by the renderer).
     void setDrawHandler(std::function<void(Scene& scene)> handler) { drawHandler_ = std::move(handler); }
+    // With drawing on demand (headless runs) step() skips the draw phase: nothing in a frame's
+    // update depends on it, and whoever needs the pixels calls drawNow() first (the renderer does
+    // when its pixels are read).
+    void setDrawOnDemand(bool on) { drawOnDemand_ = on; }
+    bool isDrawOnDemand() const { return drawOnDemand_; }
+    // Draws the running scene through the draw handler unless this frame is drawn already.
+    void drawNow();
+    // The frame count at the last draw; equal to getFrameCount() when the latest frame is drawn.
+    std::uint64_t getDrawnFrame() const { return drawnFrame_; }
+
+    // Wall-clock seconds the phases of the last step took (frame statistics).
+    struct StepTimes {
+        double loading = 0;  // waiting for and delivering background work
+        double update = 0;   // updates, timers, actions, scene replacement
+        double draw = 0;     // 0 for a frame not drawn
+    };
+    const StepTimes& getLastStepTimes() const { return times_; }
 
     // Ends and releases the running scene and everything scheduled, and drops the completions of
     // background work not yet delivered; the clock restarts at 0.
@@ -93,9 +110,12 @@ class Director {
     std::function<void(Scene&)> drawHandler_;
     double now_ = 0;
     std::uint64_t frames_ = 0;
+    std::uint64_t drawnFrame_ = 0;
     bool deterministicLoading_ = false;
     std::map<int, FrameSizeListener> frameSizeListeners_;
     int nextListenerId_ = 1;
+    bool drawOnDemand_ = false;
+    StepTimes times_;
 };
 
 }  // namespace stage

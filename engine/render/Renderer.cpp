@@ -117,6 +117,7 @@ void Renderer::beginFrame() {
     refreshOutputSize();
     batches_ = 0;
     triangles_ = 0;
+    batchList_.clear();
     backend_->clear(clearColor_);
 }
 
@@ -124,6 +125,7 @@ void Renderer::endFrame() {
     flush();
     lastBatches_ = batches_;
     lastTriangles_ = triangles_;
+    if (recordBatches_) lastBatchList_.swap(batchList_);
     backend_->present();
 }
 
@@ -142,6 +144,9 @@ void Renderer::flush() {
                            indices_.data(), indices_.size());
     ++batches_;
     triangles_ += static_cast<int>(indices_.size() / 3);
+    if (recordBatches_)
+        batchList_.push_back({batchTexture_ ? batchTexture_->getPath() : "", batchBlend_,
+                              static_cast<int>(indices_.size() / 3)});
     vertices_.clear();
     indices_.clear();
 }
@@ -255,12 +260,20 @@ void Renderer::endCapture() {
 
 // --- output --------------------------------------------------------------------------------------
 
+void Renderer::drawPendingFrame() {
+    // Drawing on demand: the latest frame is drawn only now that its pixels are wanted.
+    auto& director = Director::instance();
+    if (drawHandlerInstalled_ && drawingRenderer == this && director.isDrawOnDemand()) director.drawNow();
+}
+
 Image Renderer::readPixels() {
+    drawPendingFrame();
     flush();
     return backend_->readPixels();
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
+    drawPendingFrame();
     auto* sdl = dynamic_cast<SdlRenderBackend*>(backend_.get());
     if (sdl && sdl->isWindow()) {
         // What was presented is gone from the back buffer: draw the frame again, without showing it.

@@ -109,7 +109,8 @@ class Renderer {
     int getPixelHeight() const;
     // Pixels per design point.
     float getPointScale() const;
-    // The current frame's pixels (what the last drawScene() produced).
+    // The current frame's pixels (what the last drawScene() produced). The renderer installed as
+    // the draw handler first draws the latest frame if the Director skipped it (drawing on demand).
     Image readPixels();
     // The current frame as a PNG. Window renderers draw the running scene once more into the back
     // buffer for it (what was presented is gone). False, with a console error, when it fails.
@@ -120,6 +121,14 @@ class Renderer {
     int getLastFrameBatches() const { return lastBatches_; }
     int getLastFrameTriangles() const { return lastTriangles_; }
     int getBatches() const { return batches_; }
+    // With recording on, each finished frame keeps a list of its batches (frame statistics).
+    struct BatchRecord {
+        std::string texture;  // the texture's path or key; empty for untextured geometry
+        BlendMode blend;
+        int triangles;
+    };
+    void setBatchRecording(bool on) { recordBatches_ = on; }
+    const std::vector<BatchRecord>& getLastFrameBatchList() const { return lastBatchList_; }
 
     SDL_Renderer* getSdlRenderer() const;
     bool isSoftwareImage() const { return imageTarget_ != nullptr; }
@@ -134,6 +143,7 @@ class Renderer {
                   const AffineTransform& toWorld, Color4B color, BlendMode blend);
     Vec2 toPixels(Vec2 world) const { return {world.x * scale_, pixelHeight_ - world.y * scale_}; }
     void refreshOutputSize();
+    void drawPendingFrame();
 
     std::unique_ptr<RenderBackend> backend_;
     Image* imageTarget_ = nullptr;
@@ -151,6 +161,8 @@ class Renderer {
     float scale_ = 1;
     float pixelHeight_ = 0;
     int batches_ = 0, triangles_ = 0, lastBatches_ = 0, lastTriangles_ = 0;
+    bool recordBatches_ = false;
+    std::vector<BatchRecord> batchList_, lastBatchList_;
 };
 
 }  // namespace stage

@@ -46,6 +46,16 @@ std::int64_t Texture::liveCount() {
     return live.load();
 }
 
+std::int64_t Texture::pixelBytesHeld() {
+    std::int64_t bytes = 0;
+    for (const Texture* t : registry()) {
+        std::int64_t one = std::int64_t{4} * t->width_ * t->height_;
+        bytes += one * ((t->cpu_ ? 1 : 0) + (t->gpu_ ? 1 : 0));
+        if (t->pending_) bytes += std::int64_t{t->pending_->pitch} * t->pending_->h;
+    }
+    return bytes;
+}
+
 Texture::Ptr Texture::createWithImage(Image image, const std::string& key) {
     auto t = std::make_shared<Texture>();
     t->width_ = image.getWidth();

@@ -68,6 +68,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
     // Number of Texture objects alive (purge tests, leak checks).
     static std::int64_t liveCount();
+    // Bytes of pixels all textures hold now: CPU copies, decoded files waiting for their upload and
+    // copies on an SDL renderer, 4 bytes a pixel each (frame statistics).
+    static std::int64_t pixelBytesHeld();
 
   private:
     bool upload(SDL_Renderer* renderer);

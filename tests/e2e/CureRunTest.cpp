@@ -6,6 +6,7 @@
 // win there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -221,6 +222,57 @@ TEST_F(CureRun, TwoRunsWithOneSeedGiveTheSameHostLog) {
     auto second = run();
     ASSERT_GE(first.size(), 8u);
     EXPECT_EQ(first, second);
+}
+
+// Everything about a node tree that play can change, one line a node.
+void describeTree(const stage::Node& node, int depth, std::string& out) {
+    char line[256];
+    std::snprintf(
+        line, sizeof line, "%*s%s '%s' z%d at %.4f,%.4f scale %.4f,%.4f turn %.4f op %d %s acts %zu\n", depth,
+        "", typeid(node).name(), node.getName().c_str(), node.getLocalZOrder(), node.getPosition().x,
+        node.getPosition().y, node.getScaleX(), node.getScaleY(), node.getRotation(),
+        node.getDisplayedOpacity(), node.isVisible() ? "shown" : "hidden", node.getNumberOfRunningActions());
+    out += line;
+    for (const auto& child : node.getChildren())
+        describeTree(*child, depth + 1, out);
+}
+
+TEST_F(CureRun, AVisitDrawnEveryFrameAndOneNeverDrawnPlayAlike) {
+    // Headless runs draw only the frames whose pixels are wanted: nothing in play may depend on
+    // the drawing. One seeded visit from the title to the next patient's arrival, twice.
+    auto run = [this](bool drawn) {
+        drawFrames();
+        stage::Director::instance().setDrawOnDemand(!drawn);
+        std::vector<std::string> trees;
+        enterLobby();
+        lobby()->setLevel(1);
+        bool cured = playUntil(
+            [&] {
+                if (stage::Director::instance().getFrameCount() % 120 == 0) {
+                    trees.emplace_back();
+                    describeTree(*stage::Director::instance().getRunningScene(), 0, trees.back());
+                }
+                return lobby()->getCure() && static_cast<DemoBase*>(lobby()->getCure())->hasWon();
+            },
+            120);
+        EXPECT_TRUE(cured);
+        playFor(10);
+        trees.emplace_back();
+        describeTree(*stage::Director::instance().getRunningScene(), 0, trees.back());
+        return std::make_pair(hostLog, trees);
+    };
+    auto drawn = run(true);
+    const std::uint64_t drawnFrame = stage::Director::instance().getDrawnFrame();
+    TearDown();
+    SetUp();
+    auto undrawn = run(false);
+    EXPECT_GT(drawnFrame, 1000u) << "the first run drew its frames";
+    EXPECT_EQ(stage::Director::instance().getDrawnFrame(), 0u) << "the second drew none";
+    ASSERT_GE(drawn.first.size(), 8u);
+    EXPECT_EQ(drawn.first, undrawn.first);
+    ASSERT_EQ(drawn.second.size(), undrawn.second.size());
+    for (std::size_t i = 0; i < drawn.second.size(); ++i)
+        ASSERT_EQ(drawn.second[i], undrawn.second[i]) << "node trees part at look " << i;
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ class EngineFixture : public ::testing::Test {
         d.runWithScene(scene);
         d.step(0);  // applies the scene
     }
-    void TearDown() override { stage::Director::instance().reset(); }
+    void TearDown() override {
+        stage::Director::instance().reset();
+        stage::Director::instance().setDrawOnDemand(false);
+    }
 
     // Advances the virtual clock by whole frames of 1/60 s.
     void frames(int n) {

@@ -304,6 +304,31 @@ TEST_F(RendererTest, ScreenshotIsTheCurrentFrameAsPng) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no/such/folder/shot.png"), std::string::npos);
 }
 
+TEST_F(RendererTest, DrawnOnDemandAFrameIsDrawnOnlyWhenItsPixelsAreRead) {
+    auto& director = stage::Director::instance();
+    director.setDrawOnDemand(true);
+    auto square = add({10, 200, 30, 255}, 568, 320, 0, 200);
+    frames(3);
+    EXPECT_EQ(renderer->getLastFrameBatches(), 0) << "no frame drawn while nothing reads it";
+    // The pixels read are those of the latest frame, drawn once for all who read them.
+    square->setColor({255, 0, 0});
+    frames(1);
+    const std::uint64_t frame = director.getFrameCount();
+    shot = renderer->readPixels();
+    EXPECT_TRUE(near(at(568, 320), {10, 0, 0, 255}));
+    EXPECT_EQ(director.getDrawnFrame(), frame);
+    EXPECT_GT(director.getLastStepTimes().draw, 0);
+    test::TempDir dir;
+    ASSERT_TRUE(renderer->saveScreenshot(dir.file("shot.png")));
+    EXPECT_EQ(renderer->getLastFrameBatches(), 1);
+    frames(1);
+    EXPECT_EQ(director.getDrawnFrame(), frame);
+    EXPECT_EQ(director.getLastStepTimes().draw, 0);
+    director.setDrawOnDemand(false);
+    frames(1);
+    EXPECT_EQ(director.getDrawnFrame(), director.getFrameCount()) << "every frame drawn again";
+}
+
 TEST_F(RendererTest, DemoSceneDrawsEveryKindOfNode) {
     auto demo = test::buildRenderDemoScene();
     stage::Director::instance().replaceScene(demo);

@@ -16,6 +16,7 @@ void resetEngine() {
     auto& director = stage::Director::instance();
     director.reset();
     director.setDeterministicLoading(false);
+    director.setDrawOnDemand(false);
     director.setFrameSize(1136, 640);
     stage::ArmatureRegistry::instance().clear();
     stage::SpriteFrameCache::instance().removeSpriteFrames();
