@@ -83,8 +83,14 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
         sdlTexture = whiteFor(std::max(pixelWidth(), 1), std::max(pixelHeight(), 1));
         solidFromWhite = sdlTexture != nullptr;
     }
+    // An opaque picture drawn untinted and unfaded looks the same copied as blended, and SDL's
+    // software renderer copies (and scales, for the 0.75 art) several times faster than it blends.
+    bool copyOpaque =
+        software_ && sdlTexture && !solidFromWhite && texture->isOpaque() && blend == BlendMode::NORMAL;
+    for (std::size_t i = 0; copyOpaque && i < vertexCount; ++i)
+        copyOpaque = vertices[i].color == Color4B{255, 255, 255, 255};
     if (sdlTexture)
-        SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+        SDL_SetTextureBlendMode(sdlTexture, copyOpaque ? SDL_BLENDMODE_NONE : toSdl(blend));
     else
         SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
     sdlVertices_.resize(vertexCount);

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cstddef>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/PictureFile.hpp"
 #include "engine/render/RenderLog.hpp"
@@ -22,10 +24,39 @@ std::unordered_set<Texture*>& registry() {
 
 // Smooth sampling on a GPU; nearest texels in SDL's software renderer, whose smooth scaling and
 // turning are several times slower (headless runs draw thousands of frames).
-SDL_ScaleMode scaleModeFor(SDL_Renderer* renderer) {
+bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_ScaleMode scaleModeFor(SDL_Renderer* renderer) {
+    return isSoftware(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+// SDL's software renderer blends a picture onto its ARGB8888 surfaces several times faster when
+// the picture has that format too (its same-format blitters), so pictures go there as ARGB8888.
+constexpr Uint32 SOFTWARE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 MEMORY_FORMAT = SDL_PIXELFORMAT_RGBA32;
+
+// Every pixel fully opaque (4-byte pixels, alpha where the format says).
+bool allOpaque(const SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (surface->format->BytesPerPixel != 4) return false;
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
+bool allOpaque(const Image& image) {
+    const std::uint8_t* p = image.data();
+    for (std::size_t i = 3; i < image.byteSize(); i += 4)
+        if (p[i] != 255) return false;
+    return true;
 }
 
 }  // namespace
@@ -146,9 +177,10 @@ bool Texture::upload(SDL_Renderer* renderer) {
     if (width_ <= 0 || height_ <= 0 || !renderer) return false;
     if (cpu_) {
         // Memory pictures (and render textures) keep their CPU copy: refresh in place when possible.
+        const bool software = isSoftware(renderer);
         if (!gpu_) {
-            gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_,
-                                     height_);
+            gpu_ = SDL_CreateTexture(renderer, software ? SOFTWARE_FORMAT : MEMORY_FORMAT,
+                                     SDL_TEXTUREACCESS_STATIC, width_, height_);
             if (!gpu_) {
                 renderError("cannot upload \"" + path_ + "\": " + SDL_GetError());
                 return false;
@@ -157,7 +189,15 @@ bool Texture::upload(SDL_Renderer* renderer) {
             SDL_SetTextureScaleMode(gpu_, scaleModeFor(renderer));
             gpuOwner_ = renderer;
         }
-        SDL_UpdateTexture(gpu_, nullptr, cpu_->data(), width_ * 4);
+        if (software) {
+            std::vector<std::uint8_t> converted(cpu_->byteSize());
+            SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, cpu_->data(), width_ * 4,
+                              SOFTWARE_FORMAT, converted.data(), width_ * 4);
+            SDL_UpdateTexture(gpu_, nullptr, converted.data(), width_ * 4);
+        } else {
+            SDL_UpdateTexture(gpu_, nullptr, cpu_->data(), width_ * 4);
+        }
+        opaque_ = allOpaque(*cpu_);
         gpuStale_ = false;
         return true;
     }
@@ -174,7 +214,13 @@ bool Texture::upload(SDL_Renderer* renderer) {
         }
     }
     if (gpu_) SDL_DestroyTexture(gpu_);
-    gpu_ = SDL_CreateTextureFromSurface(renderer, source);
+    SDL_Surface* converted = nullptr;
+    if (isSoftware(renderer) && source->format->format != SOFTWARE_FORMAT)
+        converted = SDL_ConvertSurfaceFormat(source, SOFTWARE_FORMAT, 0);
+    SDL_Surface* uploaded = converted ? converted : source;
+    opaque_ = allOpaque(uploaded);
+    gpu_ = SDL_CreateTextureFromSurface(renderer, uploaded);
+    if (converted) SDL_FreeSurface(converted);
     if (reloaded) SDL_FreeSurface(source);
     if (!gpu_) {
         renderError("cannot upload \"" + path_ + "\": " + SDL_GetError());

@@ -61,6 +61,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // The SDL texture for this renderer, uploading (again) when the pixels changed or the renderer
     // is another one. Null when there are no pixels. Renderer internals use it.
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer);
+    // Every pixel of the uploaded copy is fully opaque (known once getSdlTexture() has uploaded it):
+    // drawn untinted and unfaded, such a picture can be copied instead of blended.
+    bool isOpaque() const { return opaque_; }
     // Forgets the GPU copy (the renderer is going away and frees it itself).
     void dropGpuCopy();
     // Forgets every texture's GPU copy made on that renderer (called before it is destroyed).
@@ -84,6 +87,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     SDL_Renderer* gpuOwner_ = nullptr;
     bool gpuStale_ = false;
     bool renderTarget_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace stage

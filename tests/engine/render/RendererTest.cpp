@@ -130,6 +130,44 @@ TEST_F(RendererTest, UprightAndTurnedQuadsOfOneBatchKeepTheirOwnColours) {
     EXPECT_TRUE(near(at(700, 300), {0, 0, 128, 255}));
 }
 
+TEST_F(RendererTest, AnOpaquePictureCopiedInsteadOfBlendedLooksTheSame) {
+    // Opaque pictures drawn plainly are copied, not blended: the scaled, turned, faded, tinted and
+    // half-transparent cases must still show what blending would.
+    scene->addChild(stage::LayerColor::create({200, 0, 0, 255}));
+    auto green = solidTexture(100, 100, {0, 200, 0, 255});
+    stage::Image halfImage(100, 100, {0, 200, 0, 255});
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            halfImage.setPixel(x, y, {0, 200, 0, 0});
+    auto half = stage::Texture::createWithImage(halfImage, "(half)");
+    auto make = [&](const stage::Texture::Ptr& t, float x, float y, float scale, float turn,
+                    std::uint8_t opacity, stage::Color3B tint) {
+        auto s = Sprite::createWithTexture(t);
+        s->setPosition(x, y);
+        s->setScale(scale);
+        s->setRotation(turn);
+        s->setOpacity(opacity);
+        s->setColor(tint);
+        scene->addChild(s);
+    };
+    make(green, 100, 100, 0.75f, 0, 255, {255, 255, 255});
+    make(green, 300, 300, 1, 45, 255, {255, 255, 255});
+    make(green, 500, 100, 1, 0, 128, {255, 255, 255});
+    make(green, 700, 100, 1, 0, 255, {128, 128, 128});
+    make(half, 900, 300, 1, 0, 255, {255, 255, 255});
+    drawFrame();
+    expectPixels({
+        {"scaled, inside", 100, 100, {0, 200, 0, 255}},
+        {"scaled, just outside", 100, 140, {200, 0, 0, 255}},
+        {"turned, centre", 300, 300, {0, 200, 0, 255}},
+        {"turned, the corner its bounding box leaves out", 300 + 60, 300 + 60, {200, 0, 0, 255}},
+        {"faded", 500, 100, {100, 100, 0, 255}},
+        {"tinted", 700, 100, {0, 100, 0, 255}},
+        {"half-transparent picture, opaque half", 900, 280, {0, 200, 0, 255}},
+        {"half-transparent picture, clear half", 900, 320, {200, 0, 0, 255}},
+    });
+}
+
 TEST_F(RendererTest, TurnedAndMirroredSpritesMatchTheCpuCanvas) {
     // The screen (SDL) and a render texture (our own rasteriser) must agree on where each part of a
     // turned, flipped or mirrored picture lands.
