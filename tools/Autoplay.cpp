@@ -71,6 +71,9 @@ void Autoplay::beforeUpdate(int, float dt) {
             case Step::Kind::Up:
                 touches.touchEnded(step.point);
                 break;
+            case Step::Kind::BackKey:
+                stage::Director::instance().dispatchKey("back");
+                break;
             case Step::Kind::Wait:
                 if (++waited_ < step.limit && !(step.until && step.until())) return;
                 break;
@@ -113,7 +116,58 @@ bool Autoplay::playTitle(StartScene& title) {
     return true;
 }
 
+bool Autoplay::lobbyWhim(SelScene& lobby) {
+    if (!varied_) return false;
+    if (lobby.illnessAnimal && whims_.patient.lock() != lobby.illnessAnimal) {
+        std::bernoulli_distribution dismiss(0.35), replay(0.25), jump(0.12), backButton(0.08), backKey(0.05);
+        whims_ = {lobby.illnessAnimal,
+                  dismiss(random_),
+                  replay(random_),
+                  leaves_ && jump(random_),
+                  leaves_ && backButton(random_),
+                  leaves_ && backKey(random_)};
+    }
+    if (auto* game = dynamic_cast<DemoBase*>(lobby.getCure()); game && game->bg) {
+        // Giving up a few looks into the treatment.
+        if (whims_.backButton && !game->hasWon() && memory_.moves >= 3 && autoplay::isShown(*game->backBtn)) {
+            whims_.backButton = false;
+            queue(tap(ownCentre(*game->backBtn)));
+            return true;
+        }
+        return false;
+    }
+    if (lobby.isCelebrating() || !lobby.getIllnessAnimal()) return false;
+    const float cx = stage::Director::instance().getVisibleSize().width / 2;
+    if (lobby.animalTip && lobby.layerTipAnimal->isTouchEnabled() && whims_.dismiss) {
+        // A tap on the dimmed room, away from the vignette and the patient.
+        whims_.dismiss = false;
+        queue(tap({cx - 420, 120}));
+        return true;
+    }
+    if (!lobby.peluTipFlag || lobby.animalTip) return false;
+    if (whims_.replay && lobby.touchNode) {
+        // The patient answers a second after its vignette went: wait for it.
+        if (lobby.touchNode->isTouchEnabled()) {
+            whims_.replay = false;
+            queue(tap(ownCentre(*lobby.touchNode)));
+        }
+        return true;
+    }
+    if (whims_.jump && lobby.illnessTipBtn->isTouchEnabled() && !autoplay::isShown(*lobby.btn->bg)) {
+        whims_.jump = false;
+        queue(tap(ownCentre(*lobby.illnessTipBtn)));  // the panel opens; a patient is called below
+        return true;
+    }
+    if (whims_.backKey) {
+        whims_.backKey = false;
+        queue({{Step::Kind::BackKey, {}}});
+        return true;
+    }
+    return false;
+}
+
 bool Autoplay::playLobby(SelScene& lobby) {
+    if (lobbyWhim(lobby)) return true;
     TreatmentGame* cure = lobby.getCure();
     if (auto* game = dynamic_cast<DemoBase*>(cure); game && game->bg) {
         if (memory_.game != game) {
@@ -121,6 +175,7 @@ bool Autoplay::playLobby(SelScene& lobby) {
             memory_.luck = luck_();
         }
         if (game->hasWon()) return true;  // the patient smiles; the celebration follows
+        ++memory_.moves;
         std::vector<Step> plan;
         if (auto* trip = dynamic_cast<Trip*>(game))
             plan = autoplay::planTrip(*trip, memory_);

@@ -10,11 +10,17 @@
 //
 // It drives a run as a FrameDriver: pelu-clinic attaches it for --autoplay; tests call it
 // before each frame they step.
+//
+// Varied, it plays a whole game the way children do, differently for each seed: for each visit it
+// decides whether to dismiss the vignette early, replay it by tapping the patient, jump to another
+// patient through the ailment panel, leave the treatment by its back button or press the device's
+// back key in the waiting room (and start again from the title).
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -35,9 +41,16 @@ class Autoplay : public FrameDriver {
     // after a child's thinking time, the next move.
     void beforeUpdate(int frame, float dt) override;
 
+    // What a varied bot may do beyond curing (see above); the ways that leave a patient uncured
+    // (jumps, the back button and the back key) can be kept out.
+    void setVaried(bool on, bool leaves = true) {
+        varied_ = on;
+        leaves_ = leaves;
+    }
+
     // A gesture is a list of finger steps, one per frame: down, moves, up, waits.
     struct Step {
-        enum class Kind { Down, Move, Up, Wait } kind;
+        enum class Kind { Down, Move, Up, Wait, BackKey } kind;
         stage::Vec2 point;
         // Wait only: the finger stays as it is until `until` holds (checked every frame) or `limit`
         // frames have passed; without `until` the wait lasts `limit` frames.
@@ -65,10 +78,18 @@ class Autoplay : public FrameDriver {
         bool eyeMissed = false;
         stage::Vec2 toolSeen = {-1e6f, -1e6f};  // where the tool lay at the last look
         unsigned luck = 0;                      // the bot's own draw for this treatment
+        int moves = 0;                          // looks taken at this treatment
     };
 
   private:
+    // This visit's whims, drawn when its patient walks in.
+    struct Whims {
+        std::weak_ptr<stage::Node> patient;
+        bool dismiss = false, replay = false, jump = false, backButton = false, backKey = false;
+    };
     void chooseNextMove();
+    // A whim for the lobby's present moment, queued; false when none applies.
+    bool lobbyWhim(SelScene& lobby);
     bool playTitle(StartScene& title);
     bool playLobby(SelScene& lobby);
     // A curious child's move: a tap on something under root that answers to touch.
@@ -80,4 +101,6 @@ class Autoplay : public FrameDriver {
     float idle_ = 0;
     int waited_ = 0;  // frames the current wait has lasted
     Memory memory_;
+    bool varied_ = false, leaves_ = true;
+    Whims whims_;
 };
