@@ -37,6 +37,9 @@ class RenderBackend {
     // Draws into target (a render target of this backend) instead; null goes back to the output.
     virtual bool setTarget(Texture* target) = 0;
     virtual SDL_Renderer* sdlRenderer() const { return nullptr; }
+    // Upright opaque rectangles fill exactly the pixels whose centres they contain (no partial
+    // pixels at their edges), so one over the whole output hides everything beneath it.
+    virtual bool snapsUprightQuads() const { return false; }
 };
 
 }  // namespace stage

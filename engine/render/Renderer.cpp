@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/Scene.hpp"
@@ -31,6 +34,7 @@ Renderer::~Renderer() {
         drawingRenderer = nullptr;
     }
     if (currentRenderer == this) currentRenderer = nullptr;
+    dropFrame();
     batchTexture_.reset();
     captureTarget_.reset();
     backend_.reset();
@@ -118,11 +122,12 @@ void Renderer::beginFrame() {
     batches_ = 0;
     triangles_ = 0;
     batchList_.clear();
-    backend_->clear(clearColor_);
+    dropFrame();
+    clearPending_ = true;
 }
 
 void Renderer::endFrame() {
-    flush();
+    submit();
     lastBatches_ = batches_;
     lastTriangles_ = triangles_;
     if (recordBatches_) lastBatchList_.swap(batchList_);
@@ -133,37 +138,84 @@ void Renderer::endFrame() {
 
 void Renderer::useBatch(Texture* texture, BlendMode blend) {
     BlendMode b = blendOverride_.value_or(blend);
-    if (!indices_.empty() && (batchTexture_.get() != texture || batchBlend_ != b)) flush();
+    if (indices_.size() > batchFirstIndex_ && (batchTexture_.get() != texture || batchBlend_ != b)) flush();
     if (batchTexture_.get() != texture) batchTexture_ = texture ? texture->shared_from_this() : nullptr;
     batchBlend_ = b;
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    backend_->drawGeometry(batchTexture_.get(), batchBlend_, vertices_.data(), vertices_.size(),
-                           indices_.data(), indices_.size());
-    ++batches_;
-    triangles_ += static_cast<int>(indices_.size() / 3);
-    if (recordBatches_)
-        batchList_.push_back({batchTexture_ ? batchTexture_->getPath() : "", batchBlend_,
-                              static_cast<int>(indices_.size() / 3)});
+    if (indices_.size() == batchFirstIndex_) return;
+    frameBatches_.push_back({batchTexture_, batchBlend_, batchFirstVertex_,
+                             vertices_.size() - batchFirstVertex_, batchFirstIndex_,
+                             indices_.size() - batchFirstIndex_});
+    batchFirstVertex_ = vertices_.size();
+    batchFirstIndex_ = indices_.size();
+}
+
+void Renderer::submit() {
+    flush();
+    if (clearPending_) backend_->clear(clearColor_);
+    clearPending_ = false;
+    for (const Batch& b : frameBatches_) {
+        backend_->drawGeometry(b.texture.get(), b.blend, vertices_.data() + b.firstVertex, b.vertexCount,
+                               indices_.data() + b.firstIndex, b.indexCount);
+        ++batches_;
+        triangles_ += static_cast<int>(b.indexCount / 3);
+        if (recordBatches_)
+            batchList_.push_back(
+                {b.texture ? b.texture->getPath() : "", b.blend, static_cast<int>(b.indexCount / 3)});
+    }
+    dropFrame();
+}
+
+void Renderer::dropFrame() {
+    frameBatches_.clear();
     vertices_.clear();
     indices_.clear();
+    batchFirstVertex_ = 0;
+    batchFirstIndex_ = 0;
+}
+
+bool Renderer::coversOutputOpaquely(const Texture* texture, const Vertex* quad, Color4B color,
+                                    BlendMode blend) const {
+    if (!texture || !texture->isOpaque() || color.a != 255 || captureTarget_ ||
+        !backend_->snapsUprightQuads())
+        return false;
+    if (blend == BlendMode::ADDITIVE) return false;
+    // Upright, corners in drawing order (top-left, top-right, bottom-right, bottom-left).
+    if (quad[0].position.y != quad[1].position.y || quad[2].position.y != quad[3].position.y ||
+        quad[0].position.x != quad[3].position.x || quad[1].position.x != quad[2].position.x)
+        return false;
+    float x0 = std::min(quad[0].position.x, quad[1].position.x),
+          x1 = std::max(quad[0].position.x, quad[1].position.x);
+    float y0 = std::min(quad[0].position.y, quad[3].position.y),
+          y1 = std::max(quad[0].position.y, quad[3].position.y);
+    // Pixel centres covered, as the backend fills them.
+    auto first = [](float edge) { return std::ceil(edge - 0.5f); };
+    return first(x0) <= 0 && first(y0) <= 0 && first(x1) >= static_cast<float>(getPixelWidth()) &&
+           first(y1) >= pixelHeight_;
 }
 
 void Renderer::pushQuad(Texture* texture, const Rect& local, float u0, float u1, float vTop, float vBottom,
                         const AffineTransform& toWorld, Color4B color, BlendMode blend) {
     if (local.size.width <= 0 || local.size.height <= 0) return;
-    useBatch(texture, blend);
-    int base = static_cast<int>(vertices_.size());
     float x0 = local.getMinX(), x1 = local.getMaxX(), y0 = local.getMinY(), y1 = local.getMaxY();
     // Top-left, top-right, bottom-right, bottom-left, split along the top-left/bottom-right
     // diagonal: SDL's software renderer recognises upright quads laid out this way and draws them
     // with its fast rectangle blitters instead of its per-pixel triangle filler.
-    vertices_.push_back({toPixels(toWorld.apply({x0, y1})), {u0, vTop}, color});
-    vertices_.push_back({toPixels(toWorld.apply({x1, y1})), {u1, vTop}, color});
-    vertices_.push_back({toPixels(toWorld.apply({x1, y0})), {u1, vBottom}, color});
-    vertices_.push_back({toPixels(toWorld.apply({x0, y0})), {u0, vBottom}, color});
+    const Vertex quad[4] = {{toPixels(toWorld.apply({x0, y1})), {u0, vTop}, color},
+                            {toPixels(toWorld.apply({x1, y1})), {u1, vTop}, color},
+                            {toPixels(toWorld.apply({x1, y0})), {u1, vBottom}, color},
+                            {toPixels(toWorld.apply({x0, y0})), {u0, vBottom}, color}};
+    // An opaque picture over the whole output hides everything drawn before it in this frame (the
+    // lobby under a treatment's background, the clear under a scene's): none of that is sent.
+    if (coversOutputOpaquely(texture, quad, color, blendOverride_.value_or(blend))) {
+        dropFrame();
+        clearPending_ = false;
+    }
+    useBatch(texture, blend);
+    int base = static_cast<int>(vertices_.size() - batchFirstVertex_);
+    vertices_.insert(vertices_.end(), quad, quad + 4);
     for (int i : {0, 1, 2, 0, 2, 3})
         indices_.push_back(base + i);
 }
@@ -221,7 +273,7 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
         STAGE_ASSERT(indices[i] >= 0 && static_cast<std::size_t>(indices[i]) < vertexCount,
                      "Renderer::drawTriangles: index out of range");
     useBatch(texture, blend);
-    int base = static_cast<int>(vertices_.size());
+    int base = static_cast<int>(vertices_.size() - batchFirstVertex_);
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex v = vertices[i];
         v.position = toPixels(v.position);
@@ -242,7 +294,7 @@ Texture::Ptr Renderer::createCaptureTarget() {
 void Renderer::beginCapture(const Texture::Ptr& target) {
     STAGE_ASSERT(!captureTarget_, "Renderer::beginCapture: a capture is already under way");
     if (!target) return;
-    flush();
+    submit();
     if (!backend_->setTarget(target.get())) {
         renderError(std::string("cannot draw off-screen: ") + SDL_GetError());
         return;
@@ -253,7 +305,7 @@ void Renderer::beginCapture(const Texture::Ptr& target) {
 
 void Renderer::endCapture() {
     if (!captureTarget_) return;
-    flush();
+    submit();
     backend_->setTarget(nullptr);
     captureTarget_.reset();
 }
@@ -268,7 +320,7 @@ void Renderer::drawPendingFrame() {
 
 Image Renderer::readPixels() {
     drawPendingFrame();
-    flush();
+    submit();
     return backend_->readPixels();
 }
 
@@ -280,7 +332,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
         if (Scene* scene = Director::instance().getRunningScene()) {
             beginFrame();
             scene->visit(*this, AffineTransform::identity());
-            flush();
+            submit();
         }
     }
     Image image = readPixels();

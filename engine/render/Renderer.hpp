@@ -135,7 +135,15 @@ class Renderer {
 
   private:
     explicit Renderer(std::unique_ptr<RenderBackend> backend, Image* imageTarget);
+    // Closes the batch being gathered; the frame's batches wait for submit().
     void flush();
+    // Sends the frame so far to the backend (the pending clear first), then forgets it.
+    void submit();
+    // Forgets what the frame gathered so far, unsent.
+    void dropFrame();
+    // The quad (four pixel-space corners) is an opaque picture drawn over the whole output.
+    bool coversOutputOpaquely(const Texture* texture, const Vertex* quad, Color4B color,
+                              BlendMode blend) const;
     // Starts or continues the batch for texture and blend (override applied), flushing on change.
     void useBatch(Texture* texture, BlendMode blend);
     // A rectangle in node space whose left/right edges show u0/u1 and top/bottom edges v0/v1.
@@ -151,11 +159,21 @@ class Renderer {
     std::optional<BlendMode> blendOverride_;
     bool drawHandlerInstalled_ = false;
 
-    // The batch being gathered.
+    // The frame's geometry: closed batches, then the one being gathered (from batchFirst*). Indices
+    // count from their batch's first vertex. A frame goes to the backend only when it ends or its
+    // pixels are needed, so a picture that covers the output can drop what lies beneath it.
+    struct Batch {
+        Texture::Ptr texture;
+        BlendMode blend;
+        std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    std::vector<Batch> frameBatches_;
     Texture::Ptr batchTexture_;
     BlendMode batchBlend_ = BlendMode::NORMAL;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    std::size_t batchFirstVertex_ = 0, batchFirstIndex_ = 0;
+    bool clearPending_ = false;
 
     Texture::Ptr captureTarget_;
     float scale_ = 1;

@@ -25,6 +25,10 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 }  // namespace
 
+float SdlRenderBackend::snapToCentre(float edge) {
+    return std::ceil(edge - 0.5f);
+}
+
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
     : renderer_(renderer), surface_(surface), window_(window) {
     SDL_RendererInfo info;
@@ -126,7 +130,16 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
             // Upright with the first corner at the top-left: SDL's own rectangle path takes it.
             bool sdlRectangle = q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x &&
                                 q[0].position.x < q[1].position.x && q[0].position.y < q[3].position.y;
-            if (!sdlRectangle) {
+            if (sdlRectangle) {
+                // SDL truncates the rectangle's corner and size to whole pixels, which loses the last
+                // row of a picture ending at 639.875 (the 0.75 art): edges go to the first pixel
+                // centre at or after them, so the rectangle covers exactly the centres it contains.
+                SDL_Vertex* v = &sdlVertices_[static_cast<std::size_t>(b)];
+                for (int k = 0; k < 4; ++k) {
+                    v[k].position.x = snapToCentre(v[k].position.x);
+                    v[k].position.y = snapToCentre(v[k].position.y);
+                }
+            } else {
                 // Copies go after what was gathered before them.
                 flushPending();
                 if (copyTurnedQuad(sdlTexture, q)) {

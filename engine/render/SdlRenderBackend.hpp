@@ -27,6 +27,9 @@ class SdlRenderBackend : public RenderBackend {
     bool setTarget(Texture* target) override;
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
     bool isWindow() const { return window_ != nullptr; }
+    bool snapsUprightQuads() const override { return software_; }
+    // The whole-pixel edge an upright rectangle's edge is drawn at in software.
+    static float snapToCentre(float edge);
 
   private:
     // SDL's software renderer fills untextured upright quads with plain alpha blending whatever

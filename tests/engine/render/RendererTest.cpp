@@ -168,6 +168,30 @@ TEST_F(RendererTest, AnOpaquePictureCopiedInsteadOfBlendedLooksTheSame) {
     });
 }
 
+TEST_F(RendererTest, AFullScreenOpaquePictureCoversEveryPixelAndHidesWhatLiesBeneath) {
+    // The game's backgrounds: 1849 × 853 pictures drawn at 0.75, 639.75 points high, centred.
+    scene->addChild(stage::LayerColor::create({200, 0, 0, 255}));
+    auto below = add({0, 200, 0, 255}, 300, 300);
+    auto bg = Sprite::createWithTexture(solidTexture(1849, 853, {0, 0, 200, 255}));
+    bg->setPosition(568, 320);
+    bg->setScale(0.75f);
+    scene->addChild(bg);
+    drawFrame();
+    drawFrame();  // the picture is known to be opaque once it has been uploaded
+    expectPixels({{"bottom row", 568, 0, {0, 0, 200, 255}},
+                  {"top row", 568, 639, {0, 0, 200, 255}},
+                  {"lower-left corner", 0, 0, {0, 0, 200, 255}},
+                  {"upper-right corner", 1135, 639, {0, 0, 200, 255}},
+                  {"over the sprite beneath", 300, 300, {0, 0, 200, 255}}});
+    EXPECT_EQ(renderer->getLastFrameBatches(), 1) << "what lies beneath is not drawn at all";
+    // Faded, it shows what lies beneath.
+    bg->setOpacity(128);
+    drawFrame();
+    EXPECT_EQ(renderer->getLastFrameBatches(), 3);
+    expectPixels({{"faded over the red", 568, 0, {100, 0, 100, 255}},
+                  {"faded over the sprite", 300, 300, {0, 100, 100, 255}}});
+}
+
 TEST_F(RendererTest, TurnedAndMirroredSpritesMatchTheCpuCanvas) {
     // The screen (SDL) and a render texture (our own rasteriser) must agree on where each part of a
     // turned, flipped or mirrored picture lands.
