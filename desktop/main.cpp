@@ -1,11 +1,13 @@
 // The desktop entry of Pelu's Clinic: parse the command line, then run the game, with the
-// autoplay bot at the controls when --autoplay is given.
+// autoplay bot at the controls when --autoplay is given: it plays the whole game, varying its play
+// by seed, until --cures patients are cured (or it reports the game stuck).
 #include <cstdio>
 #include <memory>
 
 #include "app/LaunchOptions.hpp"
 #include "app/Runner.hpp"
 #include "tools/Autoplay.hpp"
+#include "tools/CureGoal.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = LaunchOptions::parse(argc, argv);
@@ -15,6 +17,11 @@ int main(int argc, char** argv) {
     }
     const LaunchOptions& options = *parsed.options;
     FrameDrivers drivers;
-    if (options.autoplay) drivers.push_back(std::make_unique<Autoplay>(options.seed.value_or(1)));
+    if (options.autoplay) {
+        auto bot = std::make_unique<Autoplay>(options.seed.value_or(1));
+        bot->setVaried(true);
+        drivers.push_back(std::move(bot));
+        drivers.push_back(std::make_unique<CureGoal>(options.cures));
+    }
     return runGame(options, std::move(drivers));
 }

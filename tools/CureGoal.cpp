@@ -56,6 +56,16 @@ void CureGoal::afterStep(double now) {
     }
 }
 
+void CureGoal::afterUpdate(int, float) {
+    if (exitCode_) return;
+    const double now = stage::Director::instance().getTotalTime();
+    afterStep(now);
+    if (exitCode_ == 0)
+        std::printf("pelu-clinic: %zu cures in %.1f s of game time\n", cures_.size(), now);
+    else if (exitCode_)
+        std::fprintf(stderr, "pelu-clinic: %s\n", reason_.c_str());
+}
+
 std::string CureGoal::where() const {
     stage::Scene* scene = stage::Director::instance().getRunningScene();
     if (!scene) return "no scene";

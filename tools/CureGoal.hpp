@@ -3,6 +3,9 @@
 // celebration has brought the next patient in, the run ends with 0. When nothing moves on for
 // STUCK_AFTER seconds of game time (no scene, patient, vignette, bubble, tool, win or celebration
 // changes) the run ends with 1 and a one-line reason.
+//
+// As a frame driver (pelu-clinic --autoplay) it prints how the run ended: the cures on stdout, or
+// the reason it got stuck on stderr.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +14,9 @@
 #include <string>
 #include <vector>
 
-class CureGoal {
+#include "app/FrameDriver.hpp"
+
+class CureGoal : public FrameDriver {
   public:
     static constexpr double STUCK_AFTER = 60;
 
@@ -20,7 +25,11 @@ class CureGoal {
     // After each step; now is the game's clock.
     void afterStep(double now);
     // 0 when done, 1 when stuck; nothing while the run goes on.
-    std::optional<int> exitCode() const { return exitCode_; }
+    std::optional<int> exitCode() const override { return exitCode_; }
+
+    void beforeUpdate(int, float) override {}
+    // afterStep on the game's clock, and the closing line once the run ends.
+    void afterUpdate(int frame, float dt) override;
     // Why the run ended (one line), or empty.
     const std::string& reason() const { return reason_; }
 

@@ -31,7 +31,16 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     double seconds = 0;
     cli.add_flag("--headless", o.headless,
                  "No window: off-screen software rendering, dummy audio, 1/60 s frames");
-    cli.add_flag("--autoplay", o.autoplay, "The bot plays as a child would");
+    auto* autoplayFlag = cli.add_flag("--autoplay", o.autoplay,
+                                      "The bot plays the whole game as a child would, until --cures cures");
+    cli.add_option("--cures", o.cures, "With --autoplay: end the run after this many cures (default 7)")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(autoplayFlag);
+    cli.add_flag("--draw-every-frame", o.drawEveryFrame,
+                 "Headless: draw every frame (otherwise only frames whose pixels are wanted)");
+    cli.add_flag("--frame-stats", o.frameStats,
+                 "At exit, print frame times (update, loading, draw), the busiest frame's draw batches "
+                 "and the peak texture memory");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random draws (reproducible runs)");
     cli.add_option("--lang", lang,
                    "Language code (en, fr, gr, sp, it, ru, cn, kr, jp, hu, pt, ar) or ISO code");
@@ -40,7 +49,9 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     cli.add_option("--size", size, "Window or off-screen size in pixels, WxH (default 1136x640)");
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")
                            ->check(CLI::PositiveNumber);
-    cli.add_option("--screenshots", o.screenshots, "Save a PNG of the screen every second into this folder");
+    cli.add_option("--screenshots", o.screenshots,
+                   "Save a PNG of the screen every second, and named ones at the key moments of every visit, "
+                   "into this folder");
     cli.add_option("--host-log", o.hostLog, "Write each host command as one line to this file");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved state");
     cli.add_flag("--mute", o.mute, "No sound");

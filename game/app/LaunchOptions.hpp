@@ -18,6 +18,12 @@ struct LaunchOptions {
     std::string hostLog;
     std::string dataDir;
     bool mute = false;
+    // Headless runs draw a frame only when its pixels are wanted, unless this is set.
+    bool drawEveryFrame = false;
+    // Print the frame-time statistics at exit.
+    bool frameStats = false;
+    // With autoplay: the run ends once this many patients are cured.
+    int cures = 7;
     std::string argv0;  // how the program was started (to find the game's files)
 
     struct Result;

@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "app/FrameStats.hpp"
+#include "app/KeyMoments.hpp"
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/PlatformConfig.hpp"
@@ -125,7 +127,11 @@ class GameRun {
         director.setFrameSize(o_.width, o_.height);
         // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
         director.setDeterministicLoading(o_.headless);
+        // Nothing in a frame's update depends on its drawing: headless, only frames whose pixels are
+        // wanted (screenshots) are drawn.
+        director.setDrawOnDemand(o_.headless && !o_.drawEveryFrame);
         renderer_->installAsDrawHandler();
+        if (o_.frameStats) stats_ = std::make_unique<FrameStats>(*renderer_);
 
         input_.setWindowSize(o_.width, o_.height);
         if (window_) {
@@ -139,7 +145,10 @@ class GameRun {
     void startGame() {
         app_ = std::make_unique<MyApp>(*store_, o_.seed);
         stage::runGuarded([&] { app_->run(); });
-        if (!o_.screenshots.empty()) fs::create_directories(o_.screenshots);
+        if (!o_.screenshots.empty()) {
+            fs::create_directories(o_.screenshots);
+            drivers_.push_back(std::make_unique<KeyMoments>(*renderer_, o_.screenshots));
+        }
         for (auto& driver : drivers_)
             stage::runGuarded([&] { driver->start(); });
         next_ = std::chrono::steady_clock::now();
@@ -152,6 +161,7 @@ class GameRun {
         stage::Director::instance().step(FRAME);
         takeScreenshot(frame);
         driveAfter(frame);
+        if (stats_) stats_->afterStep();
         pace();
     }
 
@@ -192,7 +202,10 @@ class GameRun {
     void finish() {
         if (!o_.screenshots.empty())
             renderer_->saveScreenshot((fs::path(o_.screenshots) / "final.png").string());
+        if (stats_) std::fputs(stats_->report().c_str(), stdout);
+        stats_.reset();
         stage::Director::instance().reset();
+        stage::Director::instance().setDrawOnDemand(false);
         renderer_.reset();
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -202,6 +215,7 @@ class GameRun {
     stage::KeyValueStore* store_ = nullptr;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
+    std::unique_ptr<FrameStats> stats_;
     stage::SdlInput input_;
     std::unique_ptr<MyApp> app_;
     FrameDrivers drivers_;

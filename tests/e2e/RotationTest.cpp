@@ -19,14 +19,14 @@
 #include <tuple>
 #include <vector>
 
-#include "app/treatments/TreatmentClasses.hpp"
 #include "app/common/Serializer.hpp"
 #include "app/config/CharacterConfig.hpp"
-#include "app/elements/StateConfig.hpp"
 #include "app/elements/MyApp.hpp"
+#include "app/elements/StateConfig.hpp"
 #include "app/scenes/SelScene.hpp"
 #include "app/treatments/DemoBase.hpp"
 #include "app/treatments/GameTreatments.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "support/game/GameFixture.hpp"

@@ -15,9 +15,29 @@ LaunchOptions::Result parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    auto r = parse({"--headless", "--autoplay", "--seed", "42", "--lang", "fr", "--platform", "test",
-                    "--size", "1024x768", "--seconds", "2.5", "--screenshots", "shots", "--host-log",
-                    "host.txt", "--data-dir", "data", "--mute"});
+    auto r = parse({"--headless",
+                    "--autoplay",
+                    "--seed",
+                    "42",
+                    "--lang",
+                    "fr",
+                    "--platform",
+                    "test",
+                    "--size",
+                    "1024x768",
+                    "--seconds",
+                    "2.5",
+                    "--screenshots",
+                    "shots",
+                    "--host-log",
+                    "host.txt",
+                    "--data-dir",
+                    "data",
+                    "--mute",
+                    "--cures",
+                    "3",
+                    "--draw-every-frame",
+                    "--frame-stats"});
     ASSERT_TRUE(r.options) << r.message;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.mute);
@@ -30,6 +50,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshots, "shots");
     EXPECT_EQ(o.hostLog, "host.txt");
     EXPECT_EQ(o.dataDir, "data");
+    EXPECT_EQ(o.cures, 3);
+    EXPECT_TRUE(o.drawEveryFrame && o.frameStats);
 }
 
 TEST(LaunchOptions, DefaultsAndHelp) {
@@ -38,6 +60,8 @@ TEST(LaunchOptions, DefaultsAndHelp) {
     EXPECT_FALSE(r.options->headless);
     EXPECT_FALSE(r.options->seed);
     EXPECT_EQ(r.options->width, 1136);
+    EXPECT_EQ(r.options->cures, 7);
+    EXPECT_FALSE(r.options->drawEveryFrame || r.options->frameStats);
     auto help = parse({"--help"});
     EXPECT_FALSE(help.options);
     EXPECT_EQ(help.exitCode, 0);
@@ -45,11 +69,10 @@ TEST(LaunchOptions, DefaultsAndHelp) {
 }
 
 TEST(LaunchOptions, BadOptionsExitWithCodeTwoAndSayWhy) {
-    const std::vector<std::vector<const char*>> bad = {{"--no-such-option"},
-                                                       {"--size", "big"},
-                                                       {"--platform", "amiga"},
-                                                       {"--seed", "x"},
-                                                       {"--seconds", "-1"}};
+    const std::vector<std::vector<const char*>> bad = {
+        {"--no-such-option"}, {"--size", "big"},   {"--platform", "amiga"},
+        {"--seed", "x"},      {"--seconds", "-1"}, {"--cures", "0", "--autoplay"},
+        {"--cures", "3"}};  // cures are the bot's
     for (const auto& args : bad) {
         auto r = parse(args);
         EXPECT_FALSE(r.options) << args[0];

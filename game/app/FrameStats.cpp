@@ -1,0 +1,86 @@
+#include "app/FrameStats.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Director.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace {
+
+const char* blendName(stage::BlendMode blend) {
+    switch (blend) {
+        case stage::BlendMode::ADDITIVE:
+            return "additive";
+        case stage::BlendMode::REPLACE:
+            return "replace";
+        case stage::BlendMode::NORMAL:
+            break;
+    }
+    return "normal";
+}
+
+}  // namespace
+
+FrameStats::FrameStats(stage::Renderer& renderer) : renderer_(renderer) {
+    renderer_.setBatchRecording(true);
+}
+
+FrameStats::~FrameStats() {
+    renderer_.setBatchRecording(false);
+}
+
+double FrameStats::quantile(std::vector<double>& values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(i, 1, values.size()) - 1];
+}
+
+void FrameStats::afterStep() {
+    const auto& director = stage::Director::instance();
+    const auto& t = director.getLastStepTimes();
+    loading_.push_back(t.loading);
+    update_.push_back(t.update);
+    total_.push_back(t.loading + t.update + t.draw);
+    if (director.getDrawnFrame() == director.getFrameCount() && t.draw > 0) {
+        draw_.push_back(t.draw);
+        if (t.draw > busiestDraw_) {
+            busiestDraw_ = t.draw;
+            busiestFrame_ = director.getFrameCount();
+            busiestBatches_ = renderer_.getLastFrameBatchList();
+        }
+    }
+    peakTextureBytes_ = std::max(peakTextureBytes_, stage::Texture::pixelBytesHeld());
+}
+
+std::string FrameStats::report() const {
+    std::string out;
+    char line[512];
+    std::snprintf(line, sizeof line, "frame stats: %zu frames, %zu drawn\n%-9s %9s %9s %9s  (ms)\n",
+                  total_.size(), draw_.size(), "", "median", "p99", "worst");
+    out += line;
+    auto row = [&](const char* name, std::vector<double> values) {
+        double m = quantile(values, 0.5), p = quantile(values, 0.99), w = quantile(values, 1);
+        std::snprintf(line, sizeof line, "%-9s %9.3f %9.3f %9.3f\n", name, m * 1e3, p * 1e3, w * 1e3);
+        out += line;
+    };
+    row("update", update_);
+    row("loading", loading_);
+    row("draw", draw_);
+    row("frame", total_);
+    std::snprintf(line, sizeof line, "busiest drawn frame: frame %llu, %.3f ms, %zu batches\n",
+                  static_cast<unsigned long long>(busiestFrame_), busiestDraw_ * 1e3, busiestBatches_.size());
+    out += line;
+    for (std::size_t i = 0; i < busiestBatches_.size(); ++i) {
+        const auto& b = busiestBatches_[i];
+        std::snprintf(line, sizeof line, "  %3zu  %-8s %5d triangles  %s\n", i + 1, blendName(b.blend),
+                      b.triangles, b.texture.empty() ? "(colour only)" : b.texture.c_str());
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "peak texture memory: %.1f MB\n",
+                  static_cast<double>(peakTextureBytes_) / (1024.0 * 1024.0));
+    out += line;
+    return out;
+}

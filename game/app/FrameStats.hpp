@@ -1,0 +1,32 @@
+// FrameStats: what --frame-stats prints at exit. After every frame it takes the Director's times
+// of that step (loading, update, draw), keeps the batches of the busiest drawn frame and the peak
+// of the pixels textures hold; report() gives the median, 99th percentile and worst of each.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.hpp"
+
+class FrameStats {
+  public:
+    // Starts recording the renderer's batches (for the busiest frame's list).
+    explicit FrameStats(stage::Renderer& renderer);
+    ~FrameStats();
+
+    // Called after each Director step.
+    void afterStep();
+    std::string report() const;
+
+    // Median (q 0.5), 99th percentile (0.99) or worst (1) of values, which it sorts.
+    static double quantile(std::vector<double>& values, double q);
+
+  private:
+    stage::Renderer& renderer_;
+    std::vector<double> loading_, update_, draw_, total_;  // seconds; draw_ for drawn frames only
+    double busiestDraw_ = 0;
+    std::uint64_t busiestFrame_ = 0;
+    std::vector<stage::Renderer::BatchRecord> busiestBatches_;
+    std::int64_t peakTextureBytes_ = 0;
+};

@@ -1,0 +1,89 @@
+#include "app/KeyMoments.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/scenes/SelScene.hpp"
+#include "app/treatments/DemoBase.hpp"
+#include "engine/core/Director.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace {
+
+// How long after each key point its picture is taken: long enough for what it shows to be there.
+constexpr double TITLE_DELAY = 1.5;
+constexpr double ARRIVAL_DELAY = 3;     // walking in
+constexpr double VIGNETTE_DELAY = 1.5;  // faded in
+constexpr double BUBBLE_DELAY = 1;
+constexpr double TREATMENT_DELAY = 1.6;  // background in, patient faded in
+constexpr double TOOL_DELAY = 1;         // slid in, pulsing
+constexpr double WIN_DELAY = 0.5;
+constexpr double CELEBRATION_DELAY = 1.5;  // backdrop dark, confetti falling
+
+}  // namespace
+
+KeyMoments::KeyMoments(stage::Renderer& renderer, std::string folder)
+    : renderer_(renderer), folder_(std::move(folder)) {}
+
+void KeyMoments::plan(double at, const std::string& moment) {
+    char name[96];
+    if (moment.rfind("title", 0) == 0)
+        std::snprintf(name, sizeof name, "%s.png", moment.c_str());
+    else
+        std::snprintf(name, sizeof name, "visit%02d-patient%d-%s.png", visit_, patientIndex_, moment.c_str());
+    due_.push_back({at, name});
+}
+
+void KeyMoments::afterUpdate(int, float) {
+    auto& director = stage::Director::instance();
+    const double now = director.getTotalTime();
+    stage::Scene* scene = director.getTargetScene();
+    if (scene != scene_) {
+        scene_ = scene;
+        if (scene && scene->getName() == "StartScene")
+            plan(now + TITLE_DELAY, "title-" + std::to_string(++titles_));
+    }
+    SelScene* lobby = SelScene::running();
+    if (lobby && lobby == director.getRunningScene()) {
+        if (lobby->illnessAnimal && patient_.lock() != lobby->illnessAnimal) {
+            patient_ = lobby->illnessAnimal;
+            ++visit_;
+            patientIndex_ = lobby->illnessAnimal->index;
+            tools_ = 0;
+            plan(now + ARRIVAL_DELAY, "arrival");
+        }
+        if (lobby->animalTip && vignette_.lock() != lobby->animalTip) plan(now + VIGNETTE_DELAY, "vignette");
+        vignette_ = lobby->animalTip;
+        const bool bubble = lobby->peluTipFlag && !lobby->animalTip;
+        if (bubble && !bubble_) plan(now + BUBBLE_DELAY, "bubble");
+        bubble_ = bubble;
+        auto* game = dynamic_cast<DemoBase*>(lobby->getCure());
+        if (game && game->bg) {
+            if (game_.lock() != lobby->cure) {
+                game_ = lobby->cure;
+                won_ = false;
+                plan(now + TREATMENT_DELAY, "treatment");
+            }
+            if (game->seqAct && tool_.lock() != game->seqAct) {
+                tool_ = game->seqAct;
+                plan(now + TOOL_DELAY, "tool" + std::to_string(++tools_));
+            }
+            if (game->hasWon() && !won_) {
+                won_ = true;
+                plan(now + WIN_DELAY, "win");
+            }
+        }
+        if (lobby->isCelebrating() && !celebrating_) plan(now + CELEBRATION_DELAY, "celebration");
+        celebrating_ = lobby->isCelebrating();
+    }
+    for (auto it = due_.begin(); it != due_.end();) {
+        if (it->at > now + 1e-9) {
+            ++it;
+            continue;
+        }
+        if (renderer_.saveScreenshot((std::filesystem::path(folder_) / it->name).string()))
+            saved_.push_back(it->name);
+        it = due_.erase(it);
+    }
+}

@@ -1,0 +1,43 @@
+// KeyMoments: the named screenshots of --screenshots. After every frame it looks at the game and,
+// a moment after each key point of a visit, saves the screen as a PNG named after the visit, the
+// patient and the moment: the title, the patient's arrival, the vignette, the bubble, the treatment
+// and each tool it presents, the win and the celebration ("visit02-patient3-tool1.png").
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FrameDriver.hpp"
+
+namespace stage {
+class Renderer;
+}
+
+class KeyMoments : public FrameDriver {
+  public:
+    KeyMoments(stage::Renderer& renderer, std::string folder);
+
+    void beforeUpdate(int, float) override {}
+    void afterUpdate(int frame, float dt) override;
+
+    // Names of the shots saved so far, in order.
+    const std::vector<std::string>& saved() const { return saved_; }
+
+  private:
+    void plan(double at, const std::string& moment);
+
+    stage::Renderer& renderer_;
+    std::string folder_;
+    struct Due {
+        double at;
+        std::string name;
+    };
+    std::vector<Due> due_;
+    std::vector<std::string> saved_;
+    // What was seen at the last look (weak: a new node may take a freed one's address).
+    const void* scene_ = nullptr;
+    std::weak_ptr<const void> patient_, vignette_, game_, tool_;
+    bool bubble_ = false, won_ = false, celebrating_ = false;
+    int visit_ = 0, patientIndex_ = 0, tools_ = 0, titles_ = 0;
+};

@@ -1,0 +1,77 @@
+// The pieces of a whole-game run around the bot: the cure goal that reports a stuck game, and the
+// named screenshots of every visit's key moments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/KeyMoments.hpp"
+#include "app/elements/MyApp.hpp"
+#include "app/scenes/SelScene.hpp"
+#include "app/treatments/GameTreatments.hpp"
+#include "engine/core/Director.hpp"
+#include "support/TempFolder.hpp"
+#include "support/game/GameFixture.hpp"
+#include "tools/Autoplay.hpp"
+#include "tools/CureGoal.hpp"
+
+namespace {
+
+class WholeRun : public test::GameFixture {};
+
+TEST_F(WholeRun, AGameThatDoesNotMoveOnForAMinuteIsReportedStuckWhereItStands) {
+    startGame();
+    CureGoal goal(1);
+    // Nobody touches the title: nothing moves on.
+    while (!goal.exitCode() && now() < 120) {
+        frames(1);
+        goal.afterStep(now());
+    }
+    ASSERT_EQ(goal.exitCode(), 1);
+    EXPECT_NEAR(now(), CureGoal::STUCK_AFTER, 0.1);
+    EXPECT_NE(goal.reason().find("stuck"), std::string::npos) << goal.reason();
+    EXPECT_NE(goal.reason().find("StartScene"), std::string::npos) << goal.reason();
+    EXPECT_NE(goal.reason().find("0 of 1 cures"), std::string::npos) << goal.reason();
+    EXPECT_EQ(goal.reason().find('\n'), std::string::npos) << "one line";
+}
+
+TEST_F(WholeRun, EveryVisitLeavesANamedPictureOfEachKeyMoment) {
+    addGameTreatments();
+    drawFrames();
+    stage::Director::instance().setDrawOnDemand(true);
+    test::TempFolder folder;
+    KeyMoments moments(*renderer, folder.path().string());
+    startGame(3);
+    Autoplay bot(3);
+    CureGoal goal(1);
+    bool jumped = false;
+    while (!goal.exitCode() && now() < 200) {
+        // Straight to the eye drops, whatever the shuffle brings first.
+        if (!jumped && SelScene::running() && SelScene::running()->getIllnessAnimal()) {
+            SelScene::running()->setLevel(2);
+            jumped = true;
+        }
+        bot.beforeUpdate(0, FRAME);
+        frames(1);
+        moments.afterUpdate(0, FRAME);
+        goal.afterStep(now());
+    }
+    ASSERT_EQ(goal.exitCode(), 0) << goal.reason();
+    const auto& saved = moments.saved();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.front(), "title-1.png");
+    std::vector<std::string> cured;
+    for (const auto& name : saved) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / name)) << name;
+        if (auto at = name.find("-patient2-"); name.rfind("visit", 0) == 0 && at != std::string::npos)
+            cured.push_back(name.substr(at + 10));
+    }
+    EXPECT_EQ(cured, (std::vector<std::string>{"arrival.png", "vignette.png", "bubble.png", "treatment.png",
+                                               "tool1.png", "win.png", "celebration.png"}));
+    EXPECT_LT(stage::Director::instance().getDrawnFrame(), stage::Director::instance().getFrameCount())
+        << "frames are drawn only for their pictures";
+}
+
+}  // namespace
