@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/PngWriter.hpp"
 #include "engine/render/RenderLog.hpp"
 
 namespace stage {
@@ -76,10 +77,9 @@ bool Image::savePng(const std::string& path) const {
         renderError("cannot write \"" + path + "\": the image is empty");
         return false;
     }
-    SDL_Surface* s = toSurface();
-    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) renderError("cannot write \"" + path + "\": " + SDL_GetError());
-    SDL_FreeSurface(s);
+    std::string reason;
+    bool ok = writePngFile(*this, path, reason);
+    if (!ok) renderError("cannot write \"" + path + "\": " + reason);
     return ok;
 }
 
