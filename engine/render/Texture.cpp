@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +16,7 @@ namespace stage {
 namespace {
 
 std::atomic<std::int64_t> live{0};
+double uploadSeconds = 0;  // UI thread only
 
 // Every texture alive, so a renderer going away can take back the GPU copies it made.
 std::unordered_set<Texture*>& registry() {
@@ -77,6 +79,10 @@ std::int64_t Texture::liveCount() {
     return live.load();
 }
 
+double Texture::secondsUploading() {
+    return uploadSeconds;
+}
+
 std::int64_t Texture::pixelBytesHeld() {
     std::int64_t bytes = 0;
     for (const Texture* t : registry()) {
@@ -96,6 +102,14 @@ Texture::Ptr Texture::createWithImage(Image image, const std::string& key) {
     return t;
 }
 
+SDL_Surface* Texture::inDrawingFormat(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SOFTWARE_FORMAT) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SOFTWARE_FORMAT, 0);
+    if (!converted) return surface;
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 Texture::Ptr Texture::createWithSurface(SDL_Surface* surface, const std::string& path) {
     auto t = std::make_shared<Texture>();
     t->path_ = path;
@@ -103,6 +117,7 @@ Texture::Ptr Texture::createWithSurface(SDL_Surface* surface, const std::string&
         t->width_ = surface->w;
         t->height_ = surface->h;
         t->pending_ = surface;
+        t->opaque_ = allOpaque(surface);
     }
     return t;
 }
@@ -168,7 +183,10 @@ SDL_Texture* Texture::getSdlTexture(SDL_Renderer* renderer) {
         gpu_ = nullptr;
     }
     if (!gpu_ || gpuStale_) {
-        if (!upload(renderer)) return nullptr;
+        auto start = std::chrono::steady_clock::now();
+        bool uploaded = upload(renderer);
+        uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!uploaded) return nullptr;
     }
     return gpu_;
 }
@@ -218,7 +236,7 @@ bool Texture::upload(SDL_Renderer* renderer) {
     if (isSoftware(renderer) && source->format->format != SOFTWARE_FORMAT)
         converted = SDL_ConvertSurfaceFormat(source, SOFTWARE_FORMAT, 0);
     SDL_Surface* uploaded = converted ? converted : source;
-    opaque_ = allOpaque(uploaded);
+    if (reloaded || converted) opaque_ = allOpaque(uploaded);
     gpu_ = SDL_CreateTextureFromSurface(renderer, uploaded);
     if (converted) SDL_FreeSurface(converted);
     if (reloaded) SDL_FreeSurface(source);

@@ -35,6 +35,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // A texture from a decoded file: takes ownership of surface (any format); path is where it came
     // from and where the CPU copy is reloaded from when asked for.
     static Ptr createWithSurface(SDL_Surface* surface, const std::string& path);
+    // The decoded picture in the pixel format drawing wants (SDL's software renderer blends its own
+    // format several times faster), freeing the one given; any thread (the decoder converts there,
+    // so the first draw does not).
+    static SDL_Surface* inDrawingFormat(SDL_Surface* surface);
     // A texture that lives only on the given SDL renderer as a render target (screen captures of
     // transitions). It has no CPU copy; SDL frees it with that renderer.
     static Ptr createRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh);
@@ -61,7 +65,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // The SDL texture for this renderer, uploading (again) when the pixels changed or the renderer
     // is another one. Null when there are no pixels. Renderer internals use it.
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer);
-    // Every pixel of the uploaded copy is fully opaque (known once getSdlTexture() has uploaded it):
+    // Every pixel is fully opaque (known for a decoded file at once, for others once getSdlTexture()
+    // has uploaded them):
     // drawn untinted and unfaded, such a picture can be copied instead of blended.
     bool isOpaque() const { return opaque_; }
     // Forgets the GPU copy (the renderer is going away and frees it itself).
@@ -74,6 +79,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // Bytes of pixels all textures hold now: CPU copies, decoded files waiting for their upload and
     // copies on an SDL renderer, 4 bytes a pixel each (frame statistics).
     static std::int64_t pixelBytesHeld();
+    // Seconds spent so far sending pictures to SDL renderers (frame statistics count it as
+    // loading, not drawing).
+    static double secondsUploading();
 
   private:
     bool upload(SDL_Renderer* renderer);

@@ -56,7 +56,7 @@ Texture::Ptr TextureCache::addImage(const std::string& fileName) {
         renderError("cannot load picture \"" + fileName + "\": " + reason);
         return nullptr;
     }
-    auto texture = Texture::createWithSurface(s, fileName);
+    auto texture = Texture::createWithSurface(Texture::inDrawingFormat(s), fileName);
     textures_[fileName] = texture;
     return texture;
 }
@@ -98,7 +98,8 @@ void TextureCache::workerLoop() {
             busy_ = true;
         }
         std::string reason = "file not found";
-        SDL_Surface* s = job.fullPath.empty() ? nullptr : loadPictureFile(job.fullPath, reason);
+        SDL_Surface* s =
+            job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
         // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
         auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
         MainQueue::instance().post([this, delivery = std::move(delivery), reason] {

@@ -23,7 +23,8 @@ const char* blendName(stage::BlendMode blend) {
 
 }  // namespace
 
-FrameStats::FrameStats(stage::Renderer& renderer) : renderer_(renderer) {
+FrameStats::FrameStats(stage::Renderer& renderer)
+    : renderer_(renderer), uploadedBefore_(stage::Texture::secondsUploading()) {
     renderer_.setBatchRecording(true);
 }
 
@@ -41,13 +42,17 @@ double FrameStats::quantile(std::vector<double>& values, double q) {
 void FrameStats::afterStep() {
     const auto& director = stage::Director::instance();
     const auto& t = director.getLastStepTimes();
-    loading_.push_back(t.loading);
+    // Pictures sent to the renderer at their first draw are loading, not drawing.
+    const double uploaded = stage::Texture::secondsUploading() - uploadedBefore_;
+    uploadedBefore_ += uploaded;
+    const double draw = std::max(0.0, t.draw - uploaded);
+    loading_.push_back(t.loading + uploaded);
     update_.push_back(t.update);
     total_.push_back(t.loading + t.update + t.draw);
     if (director.getDrawnFrame() == director.getFrameCount() && t.draw > 0) {
-        draw_.push_back(t.draw);
-        if (t.draw > busiestDraw_) {
-            busiestDraw_ = t.draw;
+        draw_.push_back(draw);
+        if (draw > busiestDraw_) {
+            busiestDraw_ = draw;
             busiestFrame_ = director.getFrameCount();
             busiestBatches_ = renderer_.getLastFrameBatchList();
         }

@@ -1,6 +1,7 @@
 // FrameStats: what --frame-stats prints at exit. After every frame it takes the Director's times
 // of that step (loading, update, draw), keeps the batches of the busiest drawn frame and the peak
-// of the pixels textures hold; report() gives the median, 99th percentile and worst of each.
+// of the pixels textures hold; report() gives the median, 99th percentile and worst of each. Sending
+// a picture to the renderer at its first draw counts as loading.
 #pragma once
 
 #include <cstdint>
@@ -29,4 +30,5 @@ class FrameStats {
     std::uint64_t busiestFrame_ = 0;
     std::vector<stage::Renderer::BatchRecord> busiestBatches_;
     std::int64_t peakTextureBytes_ = 0;
+    double uploadedBefore_;  // Texture::secondsUploading() at the last look
 };
