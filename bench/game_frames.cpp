@@ -3,8 +3,15 @@
 // celebration and a FADEDOWN transition half-way. The autoplay bot plays the game (undrawn) up to
 // each moment; the benchmark then draws that frozen frame again and again. Counters: batches and
 // triangles of the frame. Run from the repository root (it reads res/ and deployment.cfg).
+//
+// With PELU_BENCH_GL=1 the frames go instead to SDL's OpenGL renderer in a hidden window of SDL's
+// off-screen video driver (Mesa's software GL here), to compare the two ways of drawing headless;
+// each frame is then read back, as a screenshot would be.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +38,7 @@ constexpr float FRAME = 1.0f / 60;
 
 // One game from its start-up, played by the bot on the virtual clock without drawing.
 struct Game {
+    SDL_Window* window = nullptr;
     std::unique_ptr<stage::Renderer> renderer;
     std::unique_ptr<MyApp> app;
     std::unique_ptr<Autoplay> bot;
@@ -52,7 +60,15 @@ struct Game {
         stage::KeyValueStore::setShared(stage::KeyValueStore::inMemory());
         setDeployment(Deployment::load("deployment.cfg"));
         addGameTreatments();
-        renderer = stage::Renderer::createHeadless(1136, 640);
+        if (const char* gl = std::getenv("PELU_BENCH_GL"); gl && *gl == '1') {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+                window = SDL_CreateWindow("bench", 0, 0, 1136, 640, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            if (!window) std::fprintf(stderr, "no GL window: %s\n", SDL_GetError());
+        }
+        renderer =
+            window ? stage::Renderer::createForWindow(window) : stage::Renderer::createHeadless(1136, 640);
         renderer->installAsDrawHandler();
         app = std::make_unique<MyApp>(stage::KeyValueStore::shared(), 4);
         app->run();
@@ -62,6 +78,7 @@ struct Game {
         stage::Director::instance().reset();
         app.reset();
         renderer.reset();
+        if (window) SDL_DestroyWindow(window);
     }
     bool playUntil(const std::function<bool()>& pred, double limit) {
         for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
@@ -93,8 +110,11 @@ void drawAgainAndAgain(benchmark::State& state, Game& game, bool reached) {
         return;
     }
     stage::Scene* scene = stage::Director::instance().getRunningScene();
-    for (auto _ : state)
+    const bool readBack = game.window != nullptr;
+    for (auto _ : state) {
         game.renderer->drawScene(*scene);
+        if (readBack) benchmark::DoNotOptimize(game.renderer->readPixels());
+    }
     state.counters["batches"] = game.renderer->getLastFrameBatches();
     state.counters["triangles"] = game.renderer->getLastFrameTriangles();
 }
