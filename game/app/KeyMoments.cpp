@@ -1,5 +1,6 @@
 #include "app/KeyMoments.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,11 +18,43 @@ constexpr double ARRIVAL_DELAY = 3;     // walking in
 constexpr double VIGNETTE_DELAY = 1.5;  // faded in
 constexpr double BUBBLE_DELAY = 1;
 constexpr double TREATMENT_DELAY = 1.6;  // background in, patient faded in
-constexpr double TOOL_DELAY = 1;         // slid in, pulsing
+constexpr double TOOL_DELAY = 0.3;       // in place and pulsing
 constexpr double WIN_DELAY = 0.5;
 constexpr double CELEBRATION_DELAY = 1.5;  // backdrop dark, confetti falling
 
+bool shown(const stage::Node& node) {
+    for (const stage::Node* n = &node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+void collectTools(const std::shared_ptr<stage::Node>& node, const stage::Node* backButton,
+                  std::vector<std::shared_ptr<stage::Node>>& out) {
+    if (!node->isVisible() || node.get() == backButton) return;
+    if (node->isTouchEnabled() && node->hasTouchHandler()) out.push_back(node);
+    for (const auto& child : node->getChildren())
+        collectTools(child, backButton, out);
+}
+
 }  // namespace
+
+bool KeyMoments::newToolsShown(DemoBase& game) {
+    if (!shown(game)) return false;
+    // The stage itself takes the touches no tool takes: only what it holds counts.
+    std::vector<std::shared_ptr<stage::Node>> tools;
+    for (const auto& child : game.getChildren())
+        if (child != game.bg) collectTools(child, game.backBtn.get(), tools);
+    bool fresh = false;
+    for (const auto& tool : tools) {
+        bool known = std::any_of(toolsSeen_.begin(), toolsSeen_.end(),
+                                 [&](const std::weak_ptr<stage::Node>& seen) { return seen.lock() == tool; });
+        if (!known) {
+            toolsSeen_.push_back(tool);
+            fresh = true;
+        }
+    }
+    return fresh;
+}
 
 KeyMoments::KeyMoments(stage::Renderer& renderer, std::string folder)
     : renderer_(renderer), folder_(std::move(folder)) {}
@@ -63,12 +96,11 @@ void KeyMoments::afterUpdate(int, float) {
             if (game_.lock() != lobby->cure) {
                 game_ = lobby->cure;
                 won_ = false;
+                toolsSeen_.clear();
                 plan(now + TREATMENT_DELAY, "treatment");
             }
-            if (game->seqAct && tool_.lock() != game->seqAct) {
-                tool_ = game->seqAct;
-                plan(now + TOOL_DELAY, "tool" + std::to_string(++tools_));
-            }
+            // A phase of the treatment: a tool (or a set of them) the child can now pick up.
+            if (newToolsShown(*game)) plan(now + TOOL_DELAY, "tool" + std::to_string(++tools_));
             if (game->hasWon() && !won_) {
                 won_ = true;
                 plan(now + WIN_DELAY, "win");

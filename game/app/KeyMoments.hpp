@@ -1,7 +1,8 @@
 // KeyMoments: the named screenshots of --screenshots. After every frame it looks at the game and,
 // a moment after each key point of a visit, saves the screen as a PNG named after the visit, the
 // patient and the moment: the title, the patient's arrival, the vignette, the bubble, the treatment
-// and each tool it presents, the win and the celebration ("visit02-patient3-tool1.png").
+// and each set of tools it hands the child, the win and the celebration
+// ("visit02-patient3-tool1.png").
 #pragma once
 
 #include <memory>
@@ -10,9 +11,11 @@
 
 #include "app/FrameDriver.hpp"
 
+class DemoBase;
 namespace stage {
+class Node;
 class Renderer;
-}
+}  // namespace stage
 
 class KeyMoments : public FrameDriver {
   public:
@@ -26,6 +29,8 @@ class KeyMoments : public FrameDriver {
 
   private:
     void plan(double at, const std::string& moment);
+    // Some node of the treatment (its back button aside) answers to touch for the first time.
+    bool newToolsShown(DemoBase& game);
 
     stage::Renderer& renderer_;
     std::string folder_;
@@ -37,7 +42,8 @@ class KeyMoments : public FrameDriver {
     std::vector<std::string> saved_;
     // What was seen at the last look (weak: a new node may take a freed one's address).
     const void* scene_ = nullptr;
-    std::weak_ptr<const void> patient_, vignette_, game_, tool_;
+    std::weak_ptr<const void> patient_, vignette_, game_;
+    std::vector<std::weak_ptr<stage::Node>> toolsSeen_;
     bool bubble_ = false, won_ = false, celebrating_ = false;
     int visit_ = 0, patientIndex_ = 0, tools_ = 0, titles_ = 0;
 };
