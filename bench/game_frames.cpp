@@ -166,15 +166,17 @@ void BM_Treatment(benchmark::State& state) {
 }
 BENCHMARK(BM_Treatment)->DenseRange(1, 3)->ArgName("patient")->Unit(benchmark::kMillisecond);
 
+// At 0.2 s (the treatment fading out over the room, the backdrop darkening, the first confetti)
+// and at 1.2 s (the backdrop dark, the confetti falling).
 void BM_Celebration(benchmark::State& state) {
     Game game;
     bool reached = game.playUntil([] { return lobby() != nullptr; }, 30);
     if (reached) lobby()->setLevel(2);
     reached = reached && game.playUntil([] { return lobby() && lobby()->isCelebrating(); }, 150);
-    game.playFor(1.2);  // the backdrop is dark, the confetti falls
+    game.playFor(static_cast<double>(state.range(0)) / 10);
     drawAgainAndAgain(state, game, reached);
 }
-BENCHMARK(BM_Celebration)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Celebration)->Arg(2)->Arg(12)->ArgName("tenths")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
