@@ -59,9 +59,9 @@ std::string describe(const std::vector<Command>& list) {
     return out;
 }
 
-class Rotation : public test::GameFixture {};
+class WholeGameRotation : public test::GameFixture {};
 
-TEST_F(Rotation, SevenCuresAndTheEighthPatientOnANewShuffleWithEveryHostCommandInItsPlace) {
+TEST_F(WholeGameRotation, SevenCuresAndTheEighthPatientOnANewShuffleWithEveryHostCommandInItsPlace) {
     addGameTreatments();
     std::set<int> registered;
     for (int k = 1; k <= 7; ++k)
