@@ -74,6 +74,15 @@ class GameRun {
   private:
     // --- set-up ------------------------------------------------------------------------------
     bool startPlatform() {
+        // Without its pictures and sounds the game would open an empty window and wait for ever.
+        const std::string root = findGameRoot(o_.argv0.c_str());
+        if (std::error_code ec; !fs::is_directory(fs::path(root) / "res", ec)) {
+            std::fprintf(stderr,
+                         "pelu-clinic: the game's files are missing: there is no res/ folder in %s or above "
+                         "the program (PELU_ROOT names the folder that holds it)\n",
+                         root.c_str());
+            return false;
+        }
         if (o_.headless) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -84,7 +93,6 @@ class GameRun {
         }
         if (!o_.platform.empty()) stage::Device::setPlatformOverride(o_.platform);
         if (!o_.lang.empty()) stage::Device::setLanguageOverride(o_.lang);
-        const std::string root = findGameRoot(o_.argv0.c_str());
         stage::FileUtils::instance().setRootFolder(root);
         setDeployment(Deployment::load((fs::path(root) / "deployment.cfg").string()));
         return true;

@@ -9,9 +9,12 @@
 // directly: a figure set to 0.2 and then given a scale-to 0.6 reports getScale 0.8. The engine
 // values stay reachable as _setScale, _getScale, ... (Node's getNode.../setNode...).
 //
-// Make figures with orv::armature(name) or BonesEx::create(name); the armature's file must already
-// be loaded. Subclasses (HandTip, BoneStandTouch, the doctor and the patient) add their own
-// operations; one that needs per-frame work overrides update() and calls Armature::update().
+// Make figures with orv::armature(name) or BonesEx::create(name); the scene loads the armature's
+// file first. A figure whose file (or a nested armature it shows) is damaged or missing is built
+// empty and draws nothing; a movement it lacks leaves it in its pose. Either prints one console line
+// and marks the figure as missing pieces, so a game that cannot go on without it can tell. Subclasses
+// (HandTip, BoneStandTouch, the doctor and the patient) add their own operations; one that needs per-frame
+// work overrides update() and calls Armature::update().
 #pragma once
 
 #include <cstdint>
@@ -49,9 +52,12 @@ class BonesEx : public stage::Armature {
     };
 
     // Engine scale 0.75 (design scale 1), playName "", no touch area. An armature that is not
-    // loaded is a programming error.
+    // loaded gives an empty figure (see above).
     static Ptr create(const std::string& name);
     explicit BonesEx(const std::string& name);
+
+    // Whether the figure was built without its armature or was asked for a movement it lacks.
+    bool isMissingPieces() const { return missingPieces_; }
 
     // --- scale and size: design units ------------------------------------------------------
     using stage::Armature::setScale;  // (sx, sy), through the two below
@@ -81,7 +87,7 @@ class BonesEx : public stage::Armature {
 
     // --- playback ----------------------------------------------------------------------------
     // durationTo (blend-in frames) and loop (0 once, > 0 repeat) take the movement's authored value
-    // at -1. Records playName. An unknown movement is a programming error.
+    // at -1. Records playName. An unknown movement changes nothing but the missing-pieces mark.
     void play(const std::string& name, int durationTo = -1, int loop = -1);
     // The movements one after another, with the engine's defaults for blending and repeating.
     void playWithNames(const std::vector<std::string>& names);
@@ -131,7 +137,17 @@ class BonesEx : public stage::Armature {
     void allFadeTo(float time, std::uint8_t opacity);
 
   private:
+    struct Loaded {
+        bool complete = true;
+    };
+    BonesEx(const std::string& name, Loaded loaded);
+    // False (with one console line, and the mark set) for a movement the figure lacks.
+    bool hasMovement(const std::string& name);
+    bool hasMovement(int index);
+
     std::string playName_;
+    bool leftOut_ = false;  // built empty
+    bool missingPieces_ = false;
     BonesExTouchArea::Ptr touchNode_;
 };
 

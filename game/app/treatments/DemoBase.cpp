@@ -1,5 +1,7 @@
 #include "app/treatments/DemoBase.hpp"
 
+#include <iostream>
+
 #include "app/common/HostCall.hpp"
 #include "app/common/Paths.hpp"
 #include "app/common/Presets.hpp"
@@ -13,6 +15,25 @@
 #include "engine/core/ErrorGuard.hpp"
 
 using namespace treatment;
+
+namespace {
+
+// What under root lacks a piece the game needs: a figure without its armature, a movement or a
+// picture, or something that takes touches but has nothing to touch (a tool whose picture did not
+// load). "" when nothing does.
+std::string missingPiece(const stage::Node& root) {
+    for (const auto& child : root.getChildren()) {
+        if (auto* figure = dynamic_cast<const BonesEx*>(child.get()); figure && figure->isMissingPieces())
+            return "armature \"" + figure->getArmatureName() + "\" misses pieces";
+        stage::Size size = child->getContentSize();
+        if (child->isTouchEnabled() && (size.width <= 0 || size.height <= 0))
+            return "a tool it presents has no picture";
+        if (std::string inner = missingPiece(*child); !inner.empty()) return inner;
+    }
+    return "";
+}
+
+}  // namespace
 
 DemoBase::DemoBase(Lobby& lobby, int patientIndex) : aniIndex(patientIndex), lobby_(lobby) {
     STAGE_ASSERT(patientIndex >= 1 && patientIndex <= static_cast<int>(demoConfig.size()),
@@ -52,6 +73,19 @@ DemoBase::DemoBase(Lobby& lobby, int patientIndex) : aniIndex(patientIndex), lob
     after(LAYER_FADE_DELAY, [this] {
         if (node) node->runAction(stage::fadeTo(LAYER_FADE_TIME, 255));
     });
+
+    // Its own node, so a game's own per-frame handler on the treatment node does not replace it.
+    pieceWatch_ = stage::Node::create();
+    pieceWatch_->scheduleUpdate([this](float) { checkPieces(); });
+    addChild(pieceWatch_);
+}
+
+void DemoBase::checkPieces() {
+    if (won_ || !bg) return;
+    std::string missing = missingPiece(*this);
+    if (missing.empty()) return;
+    std::cerr << "treatment \"" << getName() << "\" cannot go on (" << missing << "); the visit ends\n";
+    touchBack();
 }
 
 std::shared_ptr<stage::Action> DemoBase::after(float seconds, std::function<void()> call) {
@@ -167,6 +201,10 @@ void DemoBase::delRes() {
         bg.reset();
         node.reset();
         animal.reset();
+    }
+    if (pieceWatch_) {
+        pieceWatch_->removeFromParent();
+        pieceWatch_.reset();
     }
     stopAllActions();
     delChildrenRes();

@@ -10,6 +10,11 @@
 // touch point is also a point in either of them. Tools and props go into `node` by convention;
 // anything a game adds directly to the treatment node is its own to remove in delChildrenRes.
 //
+// Missing pieces: a game cannot go on without its figures and tools. When a figure on its stage
+// lacks its armature, a picture or a movement it was asked for, or something that takes touches has
+// nothing to touch (a tool whose picture is damaged or missing), the visit ends at the next frame as the back
+// button ends it. After the win nothing more is needed, so a missing smile costs only the smile.
+//
 // Lifetime: every delayed step of the base and of the games runs on the treatment node, so delRes
 // (step 3) cancels them; a tool's own slide and pulse run on the tool and end with it. delRes
 // empties the stage and may be called again at any time: the emptied node stays in the lobby.
@@ -93,7 +98,10 @@ class DemoBase : public TreatmentGame {
   private:
     void touchBack();
     void startCelebration();
+    // Ends the visit when the stage lacks a piece the game needs (see above).
+    void checkPieces();
 
     Lobby& lobby_;
     bool won_ = false;
+    stage::Node::Ptr pieceWatch_;
 };

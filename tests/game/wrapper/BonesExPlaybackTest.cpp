@@ -68,8 +68,10 @@ TEST_F(BonesExPlaybackTest, PlayNameChangesOnlyThroughPlay) {
     toy->playWithNames({"nod", "wave"});
     toy->playWithIndexes({5});
     EXPECT_EQ(toy->getPlayName(), "wave");
-    EXPECT_THROW(toy->play("dance"), stage::Error);
+    EXPECT_FALSE(toy->isMissingPieces());
+    toy->play("dance");  // a movement the file lacks costs only that movement
     EXPECT_EQ(toy->getPlayName(), "wave");
+    EXPECT_TRUE(toy->isMissingPieces());
 }
 
 TEST_F(BonesExPlaybackTest, StopShowsFrameZeroOfTheCurrentMovement) {
