@@ -56,6 +56,20 @@ void Btn::close() {
     colorLayer->runAction(stage::sequence({stage::fadeTo(DIM_TIME, 0), stage::hide()}));
 }
 
+bool Btn::isOpen() const {
+    return touchFlag && colorLayer->isVisible();
+}
+
+void Btn::shut() {
+    touchFlag = false;
+    bg->stopAllActions();
+    bg->setOpacity(0);
+    bg->setVisible(false);
+    colorLayer->stopAllActions();
+    colorLayer->setOpacity(0);
+    colorLayer->setVisible(false);
+}
+
 void Btn::touchItme(orv::SpriteWrapper& item, int index) {
     if (!touchFlag) return;
     touchFlag = false;

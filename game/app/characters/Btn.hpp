@@ -25,6 +25,10 @@ class Btn : public stage::Node {
 
     void open();
     void close();
+    // Open and taking choices (not closed, closing or shaking a choice).
+    bool isOpen() const;
+    // Closed at once, with no fade: for a panel left open under a visit that ends.
+    void shut();
     // A tap on the item of patient index; ignored while touchFlag is off.
     void touchItme(orv::SpriteWrapper& item, int index);
 

@@ -33,6 +33,8 @@ void SceneMgr::enterScene(const std::string& name, SceneArgs args, std::string t
 
 void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
     STAGE_ASSERT(!list.empty(), "enterScenes: the scene list is empty");
+    // The first request wins; building a second set of scenes would leave one of them never shown.
+    if (entering_) return;
     auto& director = stage::Director::instance();
     stage::Scene* running = director.getRunningScene();
     if (running) {
@@ -56,12 +58,14 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
         files.insert(files.end(), recordFiles.begin(), recordFiles.end());
         sheets.insert(sheets.end(), recordSheets.begin(), recordSheets.end());
     }
+    entering_ = true;
     resMgr_.addSceneRes(files, sheets, [this, alive = std::weak_ptr<bool>(alive_), entered] {
         if (alive.lock()) buildScenes(entered);
     });
 }
 
 void SceneMgr::buildScenes(const SceneList& list) {
+    entering_ = false;
     for (const auto& record : list) {
         auto scene = getScene(record.name).create(record.args);
         STAGE_ASSERT(scene != nullptr, "scene class built nothing: " + record.name);

@@ -1,7 +1,8 @@
 // SceneMgr: the only way from one scene to another. Scenes are entered by name, as a scene list;
 // entering from an ordinary scene shows the loading scene first; the left scenes are released a
 // little after the new scene came on the stage (its transition time + 0.05 s), then unused
-// textures are purged.
+// textures are purged. An entry asked for while another is still loading is dropped: two quick
+// presses of home or back make one scene change.
 #pragma once
 
 #include <memory>
@@ -41,6 +42,8 @@ class SceneMgr : public AppBase {
     void releasePass();
 
     ResMgr& resMgr_;
+    // From an entry's request until its scenes are built.
+    bool entering_ = false;
     // Load completions check it, so one arriving after the manager is gone does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -279,12 +279,19 @@ void SelScene::touchIllnessTipBtn() {
 // --- treatment and celebration ---------------------------------------------------------------
 
 void SelScene::beganDoctorCure(const std::string& name) {
+    // A replay the child tapped past ends here: its vignette, sound and dimming do not carry on
+    // under the treatment, nor its pending hide after it.
+    orv::removeAction(illnessSeq);
+    hideTipAnimalLayer();
+    orv::removeAction(touchNodeAct);
     setTouchNode();
     int index = currentPatient();
     const TreatmentClass* game = TreatmentClasses::find(name);
     STAGE_ASSERT(game != nullptr, "no treatment game \"" + name + "\"");
     orv::commonHostCall(orv::host::SHOW_BANNER,
                         BANNER_AT_TOP[static_cast<std::size_t>(index - 1)] ? orv::host::BANNER_TOP : "");
+    // The last game stays until the next starts, emptied; one more each visit would grow the room.
+    if (cure) cure->removeFromParent();
     cure = game->create(*this, index, illnessAnimal.get());
     addChild(cure, CURE_Z);
 }
@@ -378,6 +385,14 @@ void SelScene::setLevel(int lv) {
 }
 
 void SelScene::delRes() {
+    // What the visit still has pending ends with it: a replay's hide or a re-enabled touch firing
+    // into the next patient's arrival would jerk it into the room mid-walk.
+    orv::removeAction(seqAction);
+    orv::removeAction(illnessSeq);
+    orv::removeAction(touchNodeAct);
+    orv::removeAction(layerTipAnimalAct);
+    hideTipAnimalLayerFlag = true;
+    if (btn->isOpen()) btn->shut();
     if (animalTip) {
         animalTip->removeFromParent();
         animalTip.reset();
