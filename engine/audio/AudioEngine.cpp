@@ -210,6 +210,13 @@ bool AudioEngine::isEffectPlaying(int handle) const {
     return state_->waitingEffects.count(handle) > 0 || state_->backend->isEffectPlaying(handle);
 }
 
+std::size_t AudioEngine::getSoundCount() const {
+    std::size_t count = state_->clips.size();
+    for (int handle = 1; handle < state_->nextHandle; ++handle)
+        count += isEffectPlaying(handle);
+    return count;
+}
+
 void AudioEngine::setEffectsVolume(float volume) {
     state_->effectsVolume = clamped(volume);
     state_->backend->setEffectsVolume(state_->effectsVolume);

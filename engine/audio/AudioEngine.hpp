@@ -13,6 +13,7 @@
 // request. Volumes are in [0, 1] (values outside are clamped). All calls come from the UI thread.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ class AudioEngine {
     void stopAllEffects();
     // True from playEffect() until the effect ends or is stopped, including while its file loads.
     bool isEffectPlaying(int handle) const;
+    // What the engine holds: sound files kept (loaded, loading or failed) and effects playing or
+    // waiting for their file. Long runs watch it for growth.
+    std::size_t getSoundCount() const;
     void setEffectsVolume(float volume);
     float getEffectsVolume() const;
 

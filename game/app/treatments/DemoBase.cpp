@@ -1,6 +1,7 @@
 #include "app/treatments/DemoBase.hpp"
 
 #include <iostream>
+#include <vector>
 
 #include "app/common/HostCall.hpp"
 #include "app/common/Paths.hpp"
@@ -208,6 +209,10 @@ void DemoBase::delRes() {
     }
     stopAllActions();
     delChildrenRes();
+    // Whatever a game left on the treatment node goes too: the emptied game stays in the lobby
+    // until the next one starts, and holds only its hidden back button, whichever game it was.
+    for (const auto& child : std::vector<stage::Node::Ptr>(getChildren()))
+        if (child != backBtn) child->removeFromParent();
 }
 
 void DemoBase::showDdrawRect(stage::Rect rect, stage::Node* parent) {

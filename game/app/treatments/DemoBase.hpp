@@ -70,7 +70,8 @@ class DemoBase : public TreatmentGame {
     // when it has finished; sound (below the sound folder) plays with it.
     void showParticle(const std::string& file, stage::Vec2 position, float scale, const std::string& sound);
     // Empties the stage: hides the back button, removes the background and the patient layer,
-    // stops the treatment node's actions and calls delChildrenRes. Safe to repeat.
+    // stops the treatment node's actions, calls delChildrenRes and removes whatever else is left
+    // but the back button. Safe to repeat.
     void delRes() override;
     // The games' clean-up hook: what they added to the treatment node and their own pending
     // steps. Must be safe to repeat.
