@@ -1,6 +1,7 @@
 #include "app/scenes/SelScene.hpp"
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/common/ActionBuilder.hpp"
 #include "app/common/HostCall.hpp"
@@ -287,7 +288,17 @@ void SelScene::beganDoctorCure(const std::string& name) {
     setTouchNode();
     int index = currentPatient();
     const TreatmentClass* game = TreatmentClasses::find(name);
-    STAGE_ASSERT(game != nullptr, "no treatment game \"" + name + "\"");
+    if (!game) {
+        // A game this build lacks costs the visit, not the waiting room: at the next frame (after
+        // the bubble has put the home button and the panel away) it ends as a back button would.
+        std::cerr << "no treatment game \"" << name << "\"; the visit ends\n";
+        runAction(stage::sequence({wait(0), call([this] {
+                                       delRes();
+                                       stage::AudioEngine::shared().stopAllEffects();
+                                       addLevel();
+                                   })}));
+        return;
+    }
     orv::commonHostCall(orv::host::SHOW_BANNER,
                         BANNER_AT_TOP[static_cast<std::size_t>(index - 1)] ? orv::host::BANNER_TOP : "");
     // The last game stays until the next starts, emptied; one more each visit would grow the room.

@@ -6,6 +6,7 @@
 #include "app/elements/AppMgr.hpp"
 #include "app/elements/SceneMgr.hpp"
 #include "app/scenes/LoadingScene.hpp"
+#include "engine/core/ErrorGuard.hpp"
 #include "tests/game/lobby/LobbySupport.hpp"
 
 namespace {
@@ -118,6 +119,22 @@ TEST_F(Reentry, APanelOpenWhenTheBubbleIsTappedDoesNotComeBackAfterTheTreatment)
     EXPECT_FALSE(room.btn->colorLayer->isVisible()) << "the room is not dimmed";
     EXPECT_FALSE(room.btn->bg->isVisible()) << "the panel is closed";
     EXPECT_FALSE(room.btn->touchFlag);
+}
+
+TEST_F(Reentry, AnAilmentWithoutAGameEndsTheVisitAndTheNextPatientComes) {
+    SelScene& room = lobby();
+    const int k = patient();
+    TreatmentClasses::remove(lobby::CURE_CLASSES[static_cast<std::size_t>(k - 1)]);
+    const int reports = stage::errorReportCount();
+    const int next = room.sortAnimal[static_cast<std::size_t>(room.saveLevel)];
+    advanceTo(16.7);
+    tapNode(ailmentPicture());
+    advance(1);
+    EXPECT_EQ(stage::errorReportCount(), reports);
+    EXPECT_TRUE(createdCures().empty());
+    EXPECT_EQ(patient(), next) << "the next patient walks in";
+    EXPECT_TRUE(room.getHomeBtn()->isVisible());
+    EXPECT_TRUE(room.btn->isVisible());
 }
 
 }  // namespace
