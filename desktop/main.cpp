@@ -8,6 +8,7 @@
 #include "app/Runner.hpp"
 #include "tools/Autoplay.hpp"
 #include "tools/CureGoal.hpp"
+#include "tools/Monkey.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = LaunchOptions::parse(argc, argv);
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     }
     const LaunchOptions& options = *parsed.options;
     FrameDrivers drivers;
-    if (options.autoplay) {
+    if (options.monkey) {
+        drivers.push_back(std::make_unique<Monkey>(options.seed.value_or(1), *options.monkey));
+    } else if (options.autoplay) {
         auto bot = std::make_unique<Autoplay>(options.seed.value_or(1));
         bot->setVaried(true);
         drivers.push_back(std::move(bot));

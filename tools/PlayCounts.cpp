@@ -16,12 +16,13 @@ std::size_t subtreeSize(const stage::Node& node) {
 
 }  // namespace
 
-PlayCounts PlayCounts::now() {
+PlayCounts PlayCounts::now(const stage::Node* root) {
     auto& director = stage::Director::instance();
     PlayCounts counts;
-    if (stage::Scene* scene = director.getRunningScene()) counts.nodes = subtreeSize(*scene);
-    counts.textures = stage::TextureCache::instance().getTextureCount();
-    counts.sounds = stage::AudioEngine::shared().getSoundCount();
+    if (!root) root = director.getRunningScene();
+    if (root) counts.nodes = subtreeSize(*root);
+    counts.textures = stage::TextureCache::instance().getTextureInUseCount();
+    counts.sounds = stage::AudioEngine::shared().getLoopingEffectCount();
     counts.actions = director.actionManager().getNumberOfRunningActions();
     return counts;
 }

@@ -1,16 +1,20 @@
 // PlayCounts: what a long run watches for growth: the nodes of the running scene, the textures in
-// the cache, the sounds the audio engine holds (files kept and effects playing) and the actions
-// running. Long play must keep them flat from one patient rotation to the next.
+// use (held by more than the cache), the looping sound effects playing and the actions running. Long play
+// must keep them flat from one patient rotation to the next.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+namespace stage {
+class Node;
+}
+
 struct PlayCounts {
     std::size_t nodes = 0, textures = 0, sounds = 0, actions = 0;
 
-    // The counts now.
-    static PlayCounts now();
+    // The counts now; the nodes are those under root (the running scene without one).
+    static PlayCounts now(const stage::Node* root = nullptr);
     // "nodes 123 textures 45 sounds 6 actions 78".
     std::string text() const;
     // Whether any count is above the same count of `before`.

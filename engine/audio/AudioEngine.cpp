@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/LoadWorker.hpp"
 #include "engine/audio/MixerAudioBackend.hpp"
@@ -50,6 +51,7 @@ struct AudioEngine::State {
     std::map<int, SoundRequest> waitingEffects;  // handle -> request, in handle order
     std::optional<SoundRequest> waitingMusic;
     int nextHandle = 1;
+    std::vector<int> looping;  // handles of looping effects, pruned when counted
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
     bool paused = false;
@@ -184,6 +186,7 @@ int AudioEngine::playEffect(const std::string& name, bool loop) {
         return 0;
     }
     int handle = state.nextHandle++;
+    if (loop) state.looping.push_back(handle);
     SoundRequest request{name, fullPath, loop};
     if (found != state.clips.end() && found->second.status == State::Status::Ready) {
         state.backend->startEffect(handle, request, found->second.clip);
@@ -210,11 +213,9 @@ bool AudioEngine::isEffectPlaying(int handle) const {
     return state_->waitingEffects.count(handle) > 0 || state_->backend->isEffectPlaying(handle);
 }
 
-std::size_t AudioEngine::getSoundCount() const {
-    std::size_t count = state_->clips.size();
-    for (int handle = 1; handle < state_->nextHandle; ++handle)
-        count += isEffectPlaying(handle);
-    return count;
+std::size_t AudioEngine::getLoopingEffectCount() {
+    std::erase_if(state_->looping, [this](int handle) { return !isEffectPlaying(handle); });
+    return state_->looping.size();
 }
 
 void AudioEngine::setEffectsVolume(float volume) {

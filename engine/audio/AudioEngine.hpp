@@ -53,9 +53,9 @@ class AudioEngine {
     void stopAllEffects();
     // True from playEffect() until the effect ends or is stopped, including while its file loads.
     bool isEffectPlaying(int handle) const;
-    // What the engine holds: sound files kept (loaded, loading or failed) and effects playing or
-    // waiting for their file. Long runs watch it for growth.
-    std::size_t getSoundCount() const;
+    // Looping effects still playing (or waiting for their file): long runs watch it for sounds
+    // nobody stops.
+    std::size_t getLoopingEffectCount();
     void setEffectsVolume(float volume);
     float getEffectsVolume() const;
 

@@ -167,6 +167,13 @@ void TextureCache::removeTexture(const Texture::Ptr& texture) {
     }
 }
 
+std::size_t TextureCache::getTextureInUseCount() const {
+    std::size_t count = 0;
+    for (const auto& entry : textures_)
+        count += entry.second.use_count() > 1;
+    return count;
+}
+
 std::size_t TextureCache::removeUnusedTextures() {
     std::size_t dropped = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -50,6 +50,8 @@ class TextureCache {
     std::size_t removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures_.size(); }
+    // The textures something besides the cache holds (what removeUnusedTextures keeps).
+    std::size_t getTextureInUseCount() const;
     // Background requests whose completion has not run yet.
     std::size_t getPendingAsyncCount() const { return pendingAsync_; }
 

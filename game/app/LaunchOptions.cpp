@@ -55,6 +55,11 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     cli.add_option("--host-log", o.hostLog, "Write each host command as one line to this file");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved state");
     cli.add_flag("--mute", o.mute, "No sound");
+    double monkey = 0;
+    auto* monkeyOpt = cli.add_option("--monkey", monkey,
+                                     "Monkey play for this many seconds of game time; exits 1 on an error "
+                                     "report or on growth of the counts printed per patient rotation")
+                          ->check(CLI::PositiveNumber);
     Result result;
     try {
         cli.parse(argc, argv);
@@ -75,6 +80,7 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     }
     if (*seedOpt) o.seed = seed;
     if (*secondsOpt) o.seconds = seconds;
+    if (*monkeyOpt) o.monkey = monkey;
     o.argv0 = argc > 0 ? argv[0] : "";
     o.lang = lang;
     o.platform = platform;

@@ -24,6 +24,9 @@ struct LaunchOptions {
     bool frameStats = false;
     // With autoplay: the run ends once this many patients are cured.
     int cures = 7;
+    // Seconds of monkey play: random taps, drags, presses, keys, switches and resizes mixed with the
+    // bot's moves, watching for error reports and growth.
+    std::optional<double> monkey;
     std::string argv0;  // how the program was started (to find the game's files)
 
     struct Result;

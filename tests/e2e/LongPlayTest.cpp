@@ -75,12 +75,12 @@ TEST_F(LongPlay, RoundsOfVisitsKeepTheCountsFlat) {
         20));
     std::vector<PlayCounts> rounds;
     for (int round = 0; round < 4; ++round) {
+        giveUp(1 + round % 3);
+        if (HasFatalFailure()) return;
         for (int patient : {1, 2, 3}) {
             cure(patient);
             if (HasFatalFailure()) return;
         }
-        giveUp(1 + round % 3);
-        if (HasFatalFailure()) return;
         rounds.push_back(PlayCounts::now());
         std::cout << "round " << round + 1 << ": " << rounds.back().text() << '\n';
     }
