@@ -95,15 +95,15 @@ TEST_P(DamagedFiles, CostOnlyTheirPieceAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     OneFileDamaged, DamagedFiles,
-    ::testing::Values(Damage{"phone_en_pic/pelu.json", 0}, Damage{"phone_en_pic/pelu.plist", 0},
-                      Damage{"phone_en_pic/pelu.png", 0}, Damage{"phone_en_pic/patient.json", 0},
-                      Damage{"phone_en_pic/patient_1.png", 0}, Damage{"phone_en_pic/vignette_1.json", 0},
-                      Damage{"phone_en_pic/loading.json", 0}, Damage{"phone_en_pic/lobby_nurse.json", 0},
-                      Damage{"phone_en_pic/lobby_bg.png", 0}, Damage{"phone_en_pic/hand_tip.json", 0},
-                      Damage{"phone_en_pic/celebrate_1.json", 0}, Damage{"phone_en_pic/trip_leg.png", 0},
-                      Damage{"music_en/btn_click.ogg", 0}, Damage{"phone_en_pic/eye_patient.json", 2},
-                      Damage{"phone_en_pic/eye_drops.plist", 2}, Damage{"phone_en_pic/ice_bag.json", 3},
-                      Damage{"phone_en_pic/trip_cotton_bud.png", 1}),
+    ::testing::Values(Damage{"phone_en_pic/pelu.json", 0}, Damage{"phone_en_pic/title_play.json", 0},
+                      Damage{"phone_en_pic/pelu.plist", 0}, Damage{"phone_en_pic/pelu.png", 0},
+                      Damage{"phone_en_pic/patient.json", 0}, Damage{"phone_en_pic/patient_1.png", 0},
+                      Damage{"phone_en_pic/vignette_1.json", 0}, Damage{"phone_en_pic/loading.json", 0},
+                      Damage{"phone_en_pic/lobby_nurse.json", 0}, Damage{"phone_en_pic/lobby_bg.png", 0},
+                      Damage{"phone_en_pic/hand_tip.json", 0}, Damage{"phone_en_pic/celebrate_1.json", 0},
+                      Damage{"phone_en_pic/trip_leg.png", 0}, Damage{"music_en/btn_click.ogg", 0},
+                      Damage{"phone_en_pic/eye_patient.json", 2}, Damage{"phone_en_pic/eye_drops.plist", 2},
+                      Damage{"phone_en_pic/ice_bag.json", 3}, Damage{"phone_en_pic/trip_cotton_bud.png", 1}),
     [](const ::testing::TestParamInfo<Damage>& info) {
         std::string name = info.param.file;
         for (char& c : name)

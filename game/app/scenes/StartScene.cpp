@@ -14,6 +14,7 @@
 #include "app/elements/SceneMgr.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
+#include "engine/core/Director.hpp"
 
 StartScene::StartScene() {
     setName("StartScene");
@@ -34,7 +35,16 @@ StartScene::StartScene() {
     }
     // Made after the sign's own whole-figure area, so it lies above it and takes taps on the button.
     playControl = figures[title::PLAY_SIGN]->addTouchNodeWithBoneName(title::PLAY_BONE);
-    if (playControl) orv::touchEvent1(playControl.get(), [this](const orv::TouchEvent&) { touchPlay(); });
+    if (playControl) {
+        orv::touchEvent1(playControl.get(), [this](const orv::TouchEvent&) { touchPlay(); });
+    } else {
+        // The sign did not load: without another way in, the child could never leave the title.
+        // A tap anywhere plays instead.
+        playAnywhere = stage::Node::create();
+        playAnywhere->setContentSize(stage::Director::instance().getVisibleSize());
+        addChild(playAnywhere, PLAY_ANYWHERE_Z);
+        orv::touchEvent1(playAnywhere.get(), [this](const orv::TouchEvent&) { touchPlay(); });
+    }
 }
 
 std::shared_ptr<GameScene> StartScene::create(const SceneArgs&) {
@@ -50,7 +60,11 @@ void StartScene::touchPlay() {
     playFlag = false;
     figures[title::PLAY_SIGN]->play(title::PLAY_PRESSED);
     orv::playBtnSound();
-    orv::touchShake1(playControl.get(), [] { app::sceneMgr().enterScene("SelScene", {}, "FADEDOWN", 1.0f); });
+    auto enter = [] { app::sceneMgr().enterScene("SelScene", {}, "FADEDOWN", 1.0f); };
+    if (playControl)
+        orv::touchShake1(playControl.get(), enter);
+    else
+        enter();
 }
 
 void StartScene::onEnter() {

@@ -33,6 +33,9 @@ class StartScene : public GameScene {
     std::vector<orv::SpriteWrapper::Ptr> stars;
     // Over the play sign's button bone; not drawn.
     BonesExTouchArea::Ptr playControl;
+    // Only when the play sign's figure is missing: the whole screen plays.
+    stage::Node::Ptr playAnywhere;
+    static constexpr int PLAY_ANYWHERE_Z = 1000;
     // One activation per visit.
     bool playFlag = true;
 
