@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/scenes/SelScene.hpp"
+#include "app/scenes/StartScene.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/Scene.hpp"
@@ -91,6 +92,8 @@ void Monkey::queueChaos() {
             chaos_.push_back({Step::Kind::Up, at});
         }
     } else if (pick < 88) {
+        // Not on the title, where the back key quits the game and so ends the run.
+        if (dynamic_cast<StartScene*>(director.getRunningScene())) return;
         director.dispatchKey("back");
         if (coin(3) == 0) director.dispatchKey("back");  // and once more at once
     } else if (pick < 94) {

@@ -1,6 +1,7 @@
 // Monkey: a frame driver that plays like a toddler with a bored parent looking on. Stretches of the
 // autoplay bot's play (so every scene and treatment is reached) alternate with bursts of random
-// taps, drags, long presses, back-key presses, background/foreground switches and screen resizes.
+// taps, drags, long presses, back-key presses (not on the title, where the key quits), background/
+// foreground switches and screen resizes.
 // Seeded: one seed gives one run.
 //
 // It counts patient arrivals in the waiting room; every seventh arrival ends a rotation, and the
