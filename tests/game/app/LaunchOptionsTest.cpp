@@ -100,3 +100,15 @@ TEST(Deployment, TheShippedFileHasValuesOfTheRightShape) {
     EXPECT_TRUE(Deployment::isHostKey(d.BD_KEY1));
     EXPECT_TRUE(Deployment::isHostKey(d.BD_KEY2));
 }
+
+TEST(LaunchOptions, MonkeyPlayTakesAPositiveNumberOfSeconds) {
+    auto r = parse({"--headless", "--monkey", "90", "--seed", "3"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_DOUBLE_EQ(r.options->monkey.value_or(0), 90);
+    EXPECT_FALSE(parse({}).options->monkey);
+    for (const char* bad : {"0", "-5", "soon"}) {
+        auto refused = parse({"--monkey", bad});
+        EXPECT_FALSE(refused.options) << bad;
+        EXPECT_EQ(refused.exitCode, 2) << bad;
+    }
+}
