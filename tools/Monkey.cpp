@@ -124,6 +124,9 @@ void Monkey::runChaosStep() {
         case Autoplay::Step::Kind::Wait:
             if (++waited_ < step.limit) return;
             break;
+        case Autoplay::Step::Kind::BackKey:
+            stage::Director::instance().dispatchKey("back");
+            break;
     }
     waited_ = 0;
     chaos_.pop_front();
