@@ -171,6 +171,14 @@ class Rig:
         self.bones = ordered
         self.by_name = {b["name"]: b for b in self.bones}
         assert len(self.by_name) == len(self.bones), "duplicate bone names in " + self.name
+        # REST_ROT turns a bone's own axes at rest (degrees clockwise, a multiple of 90), for a
+        # game that adds bones in that bone's frame; the bone's pictures and its children's stay
+        # upright, and movements are still written in screen axes.
+        rest_rot = getattr(mod, "REST_ROT", {})
+        for b in self.bones:
+            b["rot"] = rest_rot.get(b["name"], 0)
+            assert b["rot"] % 90 == 0, "rest rotations are multiples of 90 degrees"
+            b["cum"] = b["rot"] + (self.by_name[b["parent"]]["cum"] if b["parent"] else 0)
         for b in self.bones:
             assert b["parent"] is None or b["parent"] in self.by_name, b
         x, y, w, h = self.box
@@ -239,7 +247,16 @@ class Rig:
             px, py = self.by_name[b["parent"]]["joint"]
         else:
             px, py = 0.0, 0.0
-        return ((jx - px) * K, -(jy - py) * K)
+        return self.to_parent_axes(b, (jx - px) * K, -(jy - py) * K)
+
+    def parent_cum(self, b):
+        return self.by_name[b["parent"]]["cum"] if b["parent"] else 0
+
+    def to_parent_axes(self, b, x, y):
+        """A screen-axes offset (y up) in the axes of the bone's parent."""
+        a = math.radians(self.parent_cum(b))
+        c, s = math.cos(a), math.sin(a)
+        return (c * x - s * y, s * x + c * y)
 
     def bounds(self):
         """Rest-pose union of display rectangles, armature units (y up)."""
@@ -266,11 +283,11 @@ class Rig:
                 px, py, _ = self.pivots[part]
                 disp.append({
                     "type": "frame", "name": self.frame_name(part), "pivotX": r4(px),
-                    "pivotY": r4(py), "x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1,
+                    "pivotY": r4(py), "x": 0, "y": 0, "rotation": r2(-b["cum"]), "scaleX": 1, "scaleY": 1,
                 })
             bones.append({
                 "name": b["name"], "parent": b["parent"] or "", "x": r2(x), "y": r2(y),
-                "rotation": 0, "scaleX": 1, "scaleY": 1, "z": b["z"], "display": b["display"],
+                "rotation": r2(b["rot"]), "scaleX": 1, "scaleY": 1, "z": b["z"], "display": b["display"],
                 "displays": disp,
             })
         movs = []
@@ -302,11 +319,16 @@ class Rig:
     def full_key(self, bone, frame, vals, ease):
         b = self.by_name[bone]
         k = {"frame": frame}
-        k["x"] = r2(vals.get("x", 0) * K)
-        k["y"] = r2(vals.get("y", 0) * K)
+        x, y = self.to_parent_axes(b, vals.get("x", 0) * K, vals.get("y", 0) * K)
+        k["x"] = r2(x)
+        k["y"] = r2(y)
         k["rotation"] = r2(vals.get("rotation", 0))
-        k["scaleX"] = r4(vals.get("scaleX", 1))
-        k["scaleY"] = r4(vals.get("scaleY", 1))
+        # a bone turned a quarter at rest scales along the other screen axis
+        sx, sy = vals.get("scaleX", 1), vals.get("scaleY", 1)
+        if b["cum"] % 180 == 90:
+            sx, sy = sy, sx
+        k["scaleX"] = r4(sx)
+        k["scaleY"] = r4(sy)
         k["opacity"] = int(round(vals.get("opacity", 255)))
         k["display"] = int(vals.get("display", b["display"]))
         k["z"] = int(vals.get("z", b["z"]))
