@@ -5,10 +5,12 @@
 #include "app/scenes/StartScene.hpp"
 #include "app/treatments/BumpHead.hpp"
 #include "app/treatments/Eye.hpp"
+#include "app/treatments/Fever.hpp"
 #include "app/treatments/Mosquito.hpp"
 #include "app/treatments/Prick.hpp"
 #include "app/treatments/TreatmentClasses.hpp"
 #include "app/treatments/Trip.hpp"
+#include "app/treatments/Vaccine.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
@@ -187,6 +189,10 @@ bool Autoplay::playLobby(SelScene& lobby) {
             plan = autoplay::planPrick(*prick, memory_);
         else if (auto* mosquito = dynamic_cast<Mosquito*>(game))
             plan = autoplay::planMosquito(*mosquito, memory_);
+        else if (auto* fever = dynamic_cast<Fever*>(game))
+            plan = autoplay::planFever(*fever, memory_);
+        else if (auto* vaccine = dynamic_cast<Vaccine*>(game))
+            plan = autoplay::planVaccine(*vaccine, memory_);
         else
             touchSomething(*game);
         queue(std::move(plan));

@@ -76,6 +76,8 @@ class Autoplay : public FrameDriver {
         int plasterTries = 0;
         int iceBagTries = 0;
         bool eyeMissed = false;
+        int tries[2] = {0, 0};  // releases of the first and the second tool that goes on a target
+        int strokes = 0;
         stage::Vec2 toolSeen = {-1e6f, -1e6f};  // where the tool lay at the last look
         unsigned luck = 0;                      // the bot's own draw for this treatment
         int moves = 0;                          // looks taken at this treatment

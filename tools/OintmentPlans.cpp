@@ -17,17 +17,10 @@ using Step = Autoplay::Step;
 using Kind = Autoplay::Step::Kind;
 using Steps = std::vector<Step>;
 
-constexpr float CARRY_STEP = 25;  // points per frame while steering a tool
-constexpr int DROP_FRAMES = 60;   // the tweezers' drop movement takes half a second
-constexpr int SPOT_PAUSE = 24;    // after a cover no spot can be met for 0.3 s
-constexpr int RUB_GAP = 6;        // frames between two taps of the rubbing
+constexpr int DROP_FRAMES = 60;  // the tweezers' drop movement takes half a second
+constexpr int SPOT_PAUSE = 24;   // after a cover no spot can be met for 0.3 s
+constexpr int RUB_GAP = 6;       // frames between two taps of the rubbing
 constexpr int AFTER_RUB_FRAMES = 4 * 60;
-
-void moveAlong(Steps& steps, stage::Vec2 from, stage::Vec2 to, float step) {
-    int count = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-    for (int i = 1; i <= count; ++i)
-        steps.push_back({Kind::Move, from + (to - from) * (float(i) / float(count))});
-}
 
 stage::Vec2 middle(const stage::Rect& box) {
     return {box.getMidX(), box.getMidY()};

@@ -16,25 +16,6 @@ namespace {
 using Step = Autoplay::Step;
 using Kind = Autoplay::Step::Kind;
 
-constexpr float TRAVEL_STEP = 40;  // points per frame when the finger goes somewhere
-constexpr float CARRY_STEP = 25;   // points per frame while placing a tool with care
-
-// Moves from `from` to `to`, one move a frame, no move longer than `step`.
-void moveAlong(Steps& steps, stage::Vec2 from, stage::Vec2 to, float step) {
-    int count = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-    for (int i = 1; i <= count; ++i)
-        steps.push_back({Kind::Move, from + (to - from) * (float(i) / float(count))});
-}
-
-// Picks the tool up, carries it to the target, lets go there.
-Steps carryTo(stage::Vec2 from, stage::Vec2 target) {
-    Steps steps{{Kind::Down, from}};
-    moveAlong(steps, from, target, CARRY_STEP);
-    steps.push_back({Kind::Wait, target, {}, 3});
-    steps.push_back({Kind::Up, target});
-    return steps;
-}
-
 // The current game of this kind, if the one the bot started with still runs.
 template <class Game>
 Game* still(const std::weak_ptr<stage::Node>& game) {
@@ -125,6 +106,20 @@ stage::Vec2 above(const stage::Node& area, float height) {
 // --- the bumped head -------------------------------------------------------------------------
 
 }  // namespace
+
+void moveAlong(Steps& steps, stage::Vec2 from, stage::Vec2 to, float step) {
+    int count = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+    for (int i = 1; i <= count; ++i)
+        steps.push_back({Kind::Move, from + (to - from) * (float(i) / float(count))});
+}
+
+Steps carryTo(stage::Vec2 from, stage::Vec2 target) {
+    Steps steps{{Kind::Down, from}};
+    moveAlong(steps, from, target, CARRY_STEP);
+    steps.push_back({Kind::Wait, target, {}, 3});
+    steps.push_back({Kind::Up, target});
+    return steps;
+}
 
 bool isShown(const stage::Node& node) {
     for (const stage::Node* n = &node; n; n = n->getParent())

@@ -3,9 +3,7 @@ look), the cooling patch, the two target outlines, the gauge at the left of the 
 sick-room background. Props are drawn here once and used by the tool rigs and by the patient's
 own bones, so a prop the patient takes over looks like the one the child let go.
 
-Picture coordinates are design points, y down. The tools that the game tests by a rectangle
-measured from their corner (thermometer, jug) have their registration point at the lower-left
-corner of their box, so the rectangles fall on the drawn tip."""
+Picture coordinates are design points, y down."""
 
 import math
 

@@ -1,25 +1,25 @@
 """The water jug: a glass jug with a heart on it, spout on the left towards the patient, 130 x
-150 points. Registration point at the lower-left corner of its box; the game sets its anchor to
-(0.5, 0.6), so the finger holds it just above its middle. Movement: idle (the water sways)."""
+150 points. Registration point at the middle of its box; the game holds it by the point 60 per
+cent up its box, just above the middle. Movement: idle (the water sways)."""
 
 from lib.rig import Movement
 from lib.svg import ellipse
 from art import fever as F
 
 NAME = "fever_jug"
-BOX = (-6, -159, 141, 165)
+BOX = (-72, -81, 141, 165)
 
 BONES = [
-    ("jug", None, (65, 0), 1, ["jug"]),
-    ("ripple", "jug", (70, -60), 2, ["ripple"]),
+    ("jug", None, (0, 75), 1, ["jug"]),
+    ("ripple", "jug", (5, 15), 2, ["ripple"]),
 ]
 
 
 def draw(d, part, costume):
     if part == "jug":
-        F.jug(d, 0, -F.JUG_H)
+        F.jug(d, -F.JUG_W / 2, -F.JUG_H / 2)
     else:
-        d.fill(ellipse(70, -60, 16, 3), "#ffffff", 0.7)
+        d.fill(ellipse(5, 15, 16, 3), "#ffffff", 0.7)
 
 
 def movements():

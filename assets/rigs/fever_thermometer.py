@@ -1,26 +1,26 @@
 """The thermometer the child puts into the fever patient's mouth: a glass stick with a blue
-button end, 100 x 200 points, its silver tip up left. Registration point at the lower-left corner
-of its box, so the game's tip rectangle (14 points in from the left, 150 up from the bottom)
-lies on the tip. Movement: idle (a glint runs down the glass; the game plays none)."""
+button end, 100 x 200 points, its silver tip up left. Registration point at the middle of its
+box, where the finger holds it; the game's tip rectangle (14 points in from the left of its box,
+150 up from the bottom) lies on the tip. Movement: idle (a glint runs down the glass; the game plays none)."""
 
 from lib.rig import Movement
 from lib.svg import star
 from art import fever as F
 
 NAME = "fever_thermometer"
-BOX = (-6, -207, 114, 213)
+BOX = (-57, -108, 114, 213)
 
 BONES = [
-    ("stick", None, (50, -100), 1, ["stick"]),
-    ("glint", "stick", (30, -150), 2, ["glint"]),
+    ("stick", None, (0, 0), 1, ["stick"]),
+    ("glint", "stick", (-20, -50), 2, ["glint"]),
 ]
 
 
 def draw(d, part, costume):
     if part == "stick":
-        F.thermometer(d, 0, -F.THERMO_H)
+        F.thermometer(d, -F.THERMO_W / 2, -F.THERMO_H / 2)
     else:
-        d.fill(star(30, -150, 10, 3, n=4), "#ffffff")
+        d.fill(star(-20, -50, 10, 3, n=4), "#ffffff")
 
 
 def movements():

@@ -1,26 +1,25 @@
 """The syringe the child drags onto the wiped spot: 243 x 121 points, the plunger up left and the
-needle down right, its tip at the lower edge 225 points in. Registration point at the lower-left
-corner of its box, so the game's needle rectangle (145 in from the left, 12 below the bottom at
-the game's scale) lies on the needle tip. Movement: idle (a glint on the barrel)."""
+needle down right, its tip at the lower edge 225 points in. Registration point at the middle of
+its box, where the finger holds it; the game's needle rectangle lies just past the needle tip. Movement: idle (a glint on the barrel)."""
 
 from lib.rig import Movement
 from lib.svg import star
 from art import vaccine as V
 
 NAME = "vaccine_syringe"
-BOX = (-9, -129, 258, 138)
+BOX = (-129, -69, 258, 138)
 
 BONES = [
-    ("syringe", None, (120, -60), 1, ["syringe"]),
-    ("glint", "syringe", (120, -72), 2, ["glint"]),
+    ("syringe", None, (0, 0), 1, ["syringe"]),
+    ("glint", "syringe", (0, -12), 2, ["glint"]),
 ]
 
 
 def draw(d, part, costume):
     if part == "syringe":
-        V.syringe(d, 0, -V.SYR_H)
+        V.syringe(d, -V.SYR_W / 2, -V.SYR_H / 2)
     else:
-        d.fill(star(120, -72, 11, 3.5, n=4), "#ffffff")
+        d.fill(star(0, -12, 11, 3.5, n=4), "#ffffff")
 
 
 def movements():

@@ -36,7 +36,7 @@
 namespace {
 
 // Treatments the run must find registered (all seven once every game is in).
-constexpr std::size_t REQUIRED_TREATMENTS = 3;
+constexpr std::size_t REQUIRED_TREATMENTS = 7;
 constexpr double EPS = 0.05;
 constexpr int CURES = 7;
 constexpr double LIMIT = 1500;  // game seconds
@@ -70,8 +70,10 @@ TEST_F(WholeGameRotation, SevenCuresAndTheEighthPatientOnANewShuffleWithEveryHos
     ASSERT_GE(registered.size(), REQUIRED_TREATMENTS);
 
     testing::internal::CaptureStderr();
-    startGame(21);
-    Autoplay bot(21);
+    // The whims are random draws: with this seed the child dismisses and replays vignettes on the
+    // way (the draws shift whenever a treatment joins the registry).
+    startGame(22);
+    Autoplay bot(22);
     bot.setVaried(true, false);  // dismissals and replays, but every visit ends in its cure
     CureGoal goal(CURES);
 

@@ -4,16 +4,20 @@
 
 #include "app/config/BumpHeadConfig.hpp"
 #include "app/config/EyeConfig.hpp"
+#include "app/config/FeverConfig.hpp"
 #include "app/config/MosquitoConfig.hpp"
 #include "app/config/OintmentConfig.hpp"
 #include "app/config/PrickConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
+#include "app/config/VaccineConfig.hpp"
 #include "app/treatments/BumpHead.hpp"
 #include "app/treatments/Eye.hpp"
+#include "app/treatments/Fever.hpp"
 #include "app/treatments/Mosquito.hpp"
 #include "app/treatments/Prick.hpp"
 #include "app/treatments/TreatmentClasses.hpp"
 #include "app/treatments/Trip.hpp"
+#include "app/treatments/Vaccine.hpp"
 
 namespace {
 
@@ -43,4 +47,7 @@ void addGameTreatments() {
     addIfAbsent<Prick>("Prick",
                        {armatureFile(4), prick::TWEEZERS_FILE, ointment::TUBE_FILE, prick::PROP_FILE});
     addIfAbsent<Mosquito>("Mosquito", {armatureFile(7), ointment::TUBE_FILE, mosquito::MOSQUITO_FILE});
+    addIfAbsent<Fever>("Fever", {armatureFile(5), fever::THERMOMETER_FILE, fever::JUG_FILE, fever::CUP_FILE,
+                                 fever::PATCH_FILE});
+    addIfAbsent<Vaccine>("Vaccine", {armatureFile(6), vaccine::SYRINGE_FILE});
 }

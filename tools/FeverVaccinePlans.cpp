@@ -1,0 +1,129 @@
+// How the autoplay bot cures the fever and gives the vaccination (see TreatmentPlans.hpp).
+#include <utility>
+
+#include "app/config/FeverConfig.hpp"
+#include "app/treatments/Fever.hpp"
+#include "app/treatments/Vaccine.hpp"
+#include "tools/TreatmentPlans.hpp"
+
+namespace autoplay {
+namespace {
+
+using Kind = Autoplay::Step::Kind;
+
+constexpr float SLOW_STEP = 3;   // a stroke too slow to wipe (under 6 points an event)
+constexpr float BRISK_STEP = 9;  // one that wipes
+constexpr stage::Vec2 BESIDE = {-150, 90};
+
+// The tool waits for the finger: it takes touches and lies where it lay at the last look (a tool
+// still flying back has moved since).
+bool resting(BonesEx& tool, Autoplay::Memory& memory) {
+    const auto& area = tool.getTouchNode();
+    if (!area || !area->isTouchEnabled() || !isShown(tool)) return false;
+    stage::Vec2 seen = std::exchange(memory.toolSeen, tool.getPosition());
+    return seen.distance(memory.toolSeen) < 0.5f;
+}
+bool resting(stage::Node& tool, Autoplay::Memory& memory) {
+    if (!tool.isTouchEnabled() || !isShown(tool)) return false;
+    stage::Vec2 seen = std::exchange(memory.toolSeen, tool.getPosition());
+    return seen.distance(memory.toolSeen) < 0.5f;
+}
+
+stage::Vec2 centre(const stage::Rect& r) {
+    return {r.getMidX(), r.getMidY()};
+}
+
+// Where the tool must stand for its tested rectangle (tip, where the tool stands now) to be centred
+// on the target; while dragged, a tool stands at the finger.
+stage::Vec2 dropFor(stage::Vec2 toolAt, const stage::Rect& tip, stage::Vec2 target) {
+    return toolAt + (target - centre(tip));
+}
+
+// The first try of each tool lands beside the target.
+stage::Vec2 firstMisses(int& tries, stage::Vec2 target) {
+    return tries++ == 0 ? target + BESIDE : target;
+}
+
+Steps smooth(Fever& game) {
+    // Left side: a stroke from its outer edge inwards; right side: from the outside leftwards.
+    stage::Rect left = game.leftArea->getCascadeBoundingBox(),
+                right = game.rightArea->getCascadeBoundingBox();
+    Steps steps;
+    if (!game.leftSmoothed) {
+        stage::Vec2 from(left.getMinX() - 20, left.getMidY()), to(left.getMaxX() - 5, left.getMidY());
+        steps.push_back({Kind::Down, from});
+        moveAlong(steps, from, to, CARRY_STEP / 3);
+        steps.push_back({Kind::Up, to});
+    }
+    if (!game.rightSmoothed) {
+        stage::Vec2 from(right.getMaxX() + 20, right.getMidY()), to(right.getMinX() + 5, right.getMidY());
+        steps.push_back({Kind::Down, from});
+        moveAlong(steps, from, to, CARRY_STEP / 3);
+        steps.push_back({Kind::Up, to});
+    }
+    return steps;
+}
+
+}  // namespace
+
+Steps planFever(Fever& game, Autoplay::Memory& memory) {
+    if (!game.thermometerPlaced) {
+        if (!resting(*game.thermometer, memory)) return {};
+        stage::Vec2 at = game.thermometer->getPosition();
+        stage::Vec2 to = dropFor(at, game.thermometerTip(), centre(game.mouthArea->getBoundingBox()));
+        return carryTo(Autoplay::ownCentre(*game.thermometer->getTouchNode()),
+                       firstMisses(memory.tries[0], to));
+    }
+    if (!game.cupFilled) {
+        if (!resting(*game.waterJug, memory)) return {};
+        stage::Vec2 target = centre(game.cupArea->getCascadeBoundingBox());
+        return carryTo(Autoplay::ownCentre(*game.waterJug->getTouchNode()),
+                       firstMisses(memory.tries[1], target));
+    }
+    const stage::Vec2 forehead = game.foreheadLine->getPosition();
+    const bool patch = (memory.luck & PATCH_CHOICE) != 0;
+    if (patch && game.heatSink) {
+        if (game.leftArea) return game.winFlag ? Steps{} : smooth(game);
+        if (game.foreheadOccupied || !resting(*game.heatSink, memory)) return {};
+        return carryTo(Autoplay::ownCentre(*game.heatSink->getTouchNode()), forehead);
+    }
+    if (!patch && game.towel) {
+        if (!resting(*game.towel, memory)) return {};
+        stage::Vec2 grab = Autoplay::ownCentre(*game.towel);
+        // A hot towel comes off to the side; a fresh one goes on the forehead.
+        if (game.redFlag) return carryTo(grab, grab + stage::Vec2(180, -120));
+        if (game.foreheadOccupied) return {};
+        return carryTo(grab, forehead);
+    }
+    return {};
+}
+
+Steps planVaccine(Vaccine& game, Autoplay::Memory& memory) {
+    if (!game.cuttonFlag) {
+        if (!resting(*game.cutton, memory)) return {};
+        // The tip goes from beside the spot across it; the first stroke, by chance, too slowly.
+        stage::Vec2 at = game.cutton->getPosition();
+        stage::Vec2 spot = centre(game.cuttonArea->getBoundingBox());
+        stage::Vec2 from = dropFor(at, game.cottonTip(), spot + stage::Vec2(80, 0));
+        stage::Vec2 to = dropFor(at, game.cottonTip(), spot - stage::Vec2(80, 0));
+        bool slow = memory.strokes++ == 0 && (memory.luck & SLOW_STROKE_CHOICE) != 0;
+        // While dragged, the cotton stands at the finger.
+        stage::Vec2 grab = Autoplay::ownCentre(*game.cutton);
+        Steps steps{{Kind::Down, grab}};
+        moveAlong(steps, grab, from, TRAVEL_STEP);
+        moveAlong(steps, from, to, slow ? SLOW_STEP : BRISK_STEP);
+        steps.push_back({Kind::Up, to});
+        return steps;
+    }
+    if (game.needle->isVisible() && game.needleArea->isVisible() && !game.needleArea->isTouchEnabled()) {
+        if (!resting(*game.needle, memory)) return {};
+        stage::Vec2 at = game.needle->getPosition();
+        stage::Vec2 to = dropFor(at, game.needleTip(), centre(game.cuttonArea->getBoundingBox()));
+        return carryTo(Autoplay::ownCentre(*game.needle->getTouchNode()), firstMisses(memory.tries[0], to));
+    }
+    for (const auto& area : {game.needleArea, game.needleArea2})
+        if (area->isTouchEnabled() && isShown(*area)) return Autoplay::tap(Autoplay::ownCentre(*area));
+    return {};
+}
+
+}  // namespace autoplay
