@@ -13,7 +13,11 @@ using Kind = Autoplay::Step::Kind;
 
 constexpr float SLOW_STEP = 3;   // a stroke too slow to wipe (under 6 points an event)
 constexpr float BRISK_STEP = 9;  // one that wipes
-constexpr stage::Vec2 BESIDE = {-150, 90};
+// Where each tool's first try lands, from its target: let go too early on the way in, or below
+// the arm.
+constexpr stage::Vec2 THERMOMETER_MISS = {110, -60};
+constexpr stage::Vec2 JUG_MISS = {150, 40};
+constexpr stage::Vec2 SYRINGE_MISS = {-40, -100};
 
 // The tool waits for the finger: it takes touches and lies where it lay at the last look (a tool
 // still flying back has moved since).
@@ -40,8 +44,8 @@ stage::Vec2 dropFor(stage::Vec2 toolAt, const stage::Rect& tip, stage::Vec2 targ
 }
 
 // The first try of each tool lands beside the target.
-stage::Vec2 firstMisses(int& tries, stage::Vec2 target) {
-    return tries++ == 0 ? target + BESIDE : target;
+stage::Vec2 firstMisses(int& tries, stage::Vec2 target, stage::Vec2 miss) {
+    return tries++ == 0 ? target + miss : target;
 }
 
 Steps smooth(Fever& game) {
@@ -72,13 +76,13 @@ Steps planFever(Fever& game, Autoplay::Memory& memory) {
         stage::Vec2 at = game.thermometer->getPosition();
         stage::Vec2 to = dropFor(at, game.thermometerTip(), centre(game.mouthArea->getBoundingBox()));
         return carryTo(Autoplay::ownCentre(*game.thermometer->getTouchNode()),
-                       firstMisses(memory.tries[0], to));
+                       firstMisses(memory.tries[0], to, THERMOMETER_MISS));
     }
     if (!game.cupFilled) {
         if (!resting(*game.waterJug, memory)) return {};
         stage::Vec2 target = centre(game.cupArea->getCascadeBoundingBox());
         return carryTo(Autoplay::ownCentre(*game.waterJug->getTouchNode()),
-                       firstMisses(memory.tries[1], target));
+                       firstMisses(memory.tries[1], target, JUG_MISS));
     }
     const stage::Vec2 forehead = game.foreheadLine->getPosition();
     const bool patch = (memory.luck & PATCH_CHOICE) != 0;
@@ -119,7 +123,8 @@ Steps planVaccine(Vaccine& game, Autoplay::Memory& memory) {
         if (!resting(*game.needle, memory)) return {};
         stage::Vec2 at = game.needle->getPosition();
         stage::Vec2 to = dropFor(at, game.needleTip(), centre(game.cuttonArea->getBoundingBox()));
-        return carryTo(Autoplay::ownCentre(*game.needle->getTouchNode()), firstMisses(memory.tries[0], to));
+        return carryTo(Autoplay::ownCentre(*game.needle->getTouchNode()),
+                       firstMisses(memory.tries[0], to, SYRINGE_MISS));
     }
     for (const auto& area : {game.needleArea, game.needleArea2})
         if (area->isTouchEnabled() && isShown(*area)) return Autoplay::tap(Autoplay::ownCentre(*area));
