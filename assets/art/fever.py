@@ -171,8 +171,9 @@ def patch_part(d, part, cx=0.0, cy=0.0):
     w, h = PATCH_W, PATCH_H
     x0 = cx - w / 2
     strip = rrect(x0, cy - h / 2, w, h, 22)
-    third = {"endL": (x0 - 6, x0 + w * 0.3), "mid": (x0 + w * 0.3, x0 + w * 0.7),
-             "endR": (x0 + w * 0.7, x0 + w + 6)}[part]
+    # the ends reach a little under the middle, which is drawn above them
+    third = {"endL": (x0 - 6, x0 + w * 0.3 + 6), "mid": (x0 + w * 0.3, x0 + w * 0.7),
+             "endR": (x0 + w * 0.7 - 6, x0 + w + 6)}[part]
     clip = "M%s,%s H%s V%s H%s Z" % (third[0], cy - h, third[1], cy + h, third[0])
     with d.group(clip=clip):
         d.shape(strip, PATCH, PATCH_D, off=(-4, -4), hl=(ellipse(cx - 24, cy - 20, 30, 6), 0.55), sw=0)

@@ -11,22 +11,23 @@ from art import fever as F
 NAME = "fever_patch"
 BOX = (-78, -63, 156, 117)
 J = F.PATCH_W * 0.2
+HINGE = F.PATCH_H / 2 - 4  # the ends hinge at the bottom of their seam, so the seam never gapes
 CURL = 22
 
 BONES = [
     ("mid", None, (0, 0), 2, ["mid"]),
-    ("endL", "mid", (-J, 0), 1, ["endL"]),
-    ("endR", "mid", (J, 0), 1, ["endR"]),
+    ("endL", "mid", (-J, HINGE), 1, ["endL"]),
+    ("endR", "mid", (J, HINGE), 1, ["endR"]),
     ("frost", "mid", (0, 0), 3, ["frost"], -1),
 ]
 
 
 def draw(d, part, costume):
     if part == "endL":
-        with d.group("rotate(%s %s 0)" % (CURL, -J)):
+        with d.group("rotate(%s %s %s)" % (CURL, -J, HINGE)):
             F.patch_part(d, "endL")
     elif part == "endR":
-        with d.group("rotate(%s %s 0)" % (-CURL, J)):
+        with d.group("rotate(%s %s %s)" % (-CURL, J, HINGE)):
             F.patch_part(d, "endR")
     elif part == "mid":
         F.patch_part(d, "mid")
