@@ -1,10 +1,13 @@
 #include "engine/platform/KeyValueStore.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "engine/core/ErrorGuard.hpp"
+#include "engine/platform/ResilientKeyValueStore.hpp"
 #include "engine/platform/SqliteKeyValueStore.hpp"
 
 namespace stage {
@@ -61,6 +64,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openFile(const std::string& path) 
     }
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::openForPlay(const std::string& path, double retrySeconds) {
+    return std::make_unique<ResilientKeyValueStore>(path, retrySeconds);
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
     return std::make_unique<SqliteKeyValueStore>(":memory:");
 }
@@ -73,6 +80,17 @@ KeyValueStore& KeyValueStore::shared() {
 
 void KeyValueStore::setShared(std::unique_ptr<KeyValueStore> store) {
     sharedSlot() = std::move(store);
+}
+
+std::optional<double> numberFromText(std::string_view text) {
+    auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    double number = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || end != text.data() + text.size() || std::isnan(number)) return std::nullopt;
+    return number;
 }
 
 }  // namespace stage

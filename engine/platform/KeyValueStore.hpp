@@ -10,7 +10,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace stage {
 
@@ -25,11 +29,32 @@ class KeyValueStore {
     virtual bool contains(const std::string& key) const = 0;
     virtual void remove(const std::string& key) = 0;
 
+    // The entry read as a number whatever way it was stored: an integer or a real as it is, a text
+    // (or bytes) that spell one decimal number as that number. Nothing for a missing entry, an
+    // empty value or a text that is not a number.
+    virtual std::optional<double> getNumber(const std::string& key) const = 0;
+
+    // One write of a batch. With keepExisting, an entry that is already there stays as it is.
+    struct Entry {
+        std::string key;
+        std::variant<int, std::string> value;
+        bool keepExisting = false;
+    };
+    // Writes every entry in one transaction: after a crash or a failure either all of them are
+    // stored or none is.
+    virtual void setAll(const std::vector<Entry>& entries) = 0;
+
     // Opens (creating when needed, parent folders included) the SQLite store at path. A damaged
     // file is moved aside to "<path>.damaged-<n>" (kept, never deleted) and a fresh store is
     // started, with a console line on stderr. Throws stage::Error when the file cannot be opened
     // or created at all (for example a folder without write permission).
     static std::unique_ptr<KeyValueStore> openFile(const std::string& path);
+
+    // The store a game plays with: the file at path when it can be opened and written, and memory
+    // while it cannot. It never throws: what goes wrong is said once on stderr, what is written
+    // meanwhile is kept in memory, and the file is tried again (at most every retrySeconds) on
+    // later use; once it works, what was kept in memory is written to it.
+    static std::unique_ptr<KeyValueStore> openForPlay(const std::string& path, double retrySeconds = 2.0);
 
     // A store that lives only in memory (tests). Same engine and rules as the file store.
     static std::unique_ptr<KeyValueStore> inMemory();
@@ -42,5 +67,9 @@ class KeyValueStore {
     static KeyValueStore& shared();
     static void setShared(std::unique_ptr<KeyValueStore> store);
 };
+
+// A text read as one decimal number (blanks around it allowed, an optional sign, fraction and
+// exponent), as getNumber reads a text entry; nothing when it is not exactly one number.
+std::optional<double> numberFromText(std::string_view text);
 
 }  // namespace stage

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+
 namespace stage {
 
 namespace {
@@ -46,6 +48,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) {
         int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) fail(db_, rc, "opening \"" + path + "\"");
         sqlite3_extended_result_codes(db_, 0);
+        sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
 
         // SQLite reads nothing until the first statement, so a damaged file shows itself here.
         sqlite3_stmt* check = nullptr;
@@ -73,6 +76,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) {
             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
             &upsert_);
         prepare("DELETE FROM entries WHERE key = ?1", &delete_);
+        prepare("INSERT OR IGNORE INTO entries (key, value) VALUES (?1, ?2)", &insertNew_);
     } catch (...) {
         close();
         throw;
@@ -84,7 +88,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 }
 
 void SqliteKeyValueStore::close() {
-    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &insertNew_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -104,7 +108,12 @@ int SqliteKeyValueStore::getInteger(const std::string& key, int defaultValue) co
     if (rc == SQLITE_DONE) return defaultValue;
     if (rc != SQLITE_ROW) fail(db_, rc, "reading \"" + key + "\"");
     if (sqlite3_column_type(select_, 0) != SQLITE_INTEGER) return defaultValue;
-    return sqlite3_column_int(select_, 0);
+    // A value written by someone else may not fit: clamp it rather than keep its low 32 bits
+    // (4294967296 must not read as 0).
+    sqlite3_int64 value = sqlite3_column_int64(select_, 0);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }
 
 void SqliteKeyValueStore::setInteger(const std::string& key, int value) {
@@ -128,6 +137,28 @@ std::string SqliteKeyValueStore::getString(const std::string& key, const std::st
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
 }
 
+std::optional<double> SqliteKeyValueStore::getNumber(const std::string& key) const {
+    StatementUse use(select_);
+    bindKey(db_, select_, 1, key);
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) fail(db_, rc, "reading \"" + key + "\"");
+    switch (sqlite3_column_type(select_, 0)) {
+        case SQLITE_INTEGER:
+            return static_cast<double>(sqlite3_column_int64(select_, 0));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(select_, 0);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const char* bytes = static_cast<const char*>(sqlite3_column_blob(select_, 0));
+            auto size = static_cast<std::size_t>(sqlite3_column_bytes(select_, 0));
+            return bytes ? numberFromText(std::string_view(bytes, size)) : std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 void SqliteKeyValueStore::setString(const std::string& key, const std::string& value) {
     StatementUse use(upsert_);
     bindKey(db_, upsert_, 1, key);
@@ -148,6 +179,33 @@ void SqliteKeyValueStore::remove(const std::string& key) {
     StatementUse use(delete_);
     bindKey(db_, delete_, 1, key);
     runWrite(delete_, "removing an entry");
+}
+
+void SqliteKeyValueStore::setAll(const std::vector<Entry>& entries) {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(db_, rc, "starting a batch of writes");
+    try {
+        for (const Entry& entry : entries) {
+            sqlite3_stmt* statement = entry.keepExisting ? insertNew_ : upsert_;
+            StatementUse use(statement);
+            bindKey(db_, statement, 1, entry.key);
+            if (const int* number = std::get_if<int>(&entry.value)) {
+                rc = sqlite3_bind_int(statement, 2, *number);
+            } else {
+                const std::string& text = std::get<std::string>(entry.value);
+                rc = sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()),
+                                       SQLITE_TRANSIENT);
+            }
+            if (rc != SQLITE_OK) fail(db_, rc, "binding the value of \"" + entry.key + "\"");
+            runWrite(statement, "writing a batch entry");
+        }
+        rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) fail(db_, rc, "committing a batch of writes");
+    } catch (...) {
+        // A failed COMMIT may already have rolled back; a second ROLLBACK is then a harmless no-op.
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 }  // namespace stage

@@ -2,7 +2,8 @@
 //
 // One table, "entries", maps a text key to an integer or a text value. The statements are prepared
 // once and every value reaches SQLite as a bound parameter. Each write runs in SQLite's autocommit
-// mode, which makes it one transaction of its own.
+// mode, which makes it one transaction of its own; setAll wraps its entries in one. Another process
+// holding the file is waited for up to BUSY_TIMEOUT_MS before a write or a read gives up.
 #pragma once
 
 #include <string>
@@ -45,6 +46,10 @@ class SqliteKeyValueStore final : public KeyValueStore {
     void setString(const std::string& key, const std::string& value) override;
     bool contains(const std::string& key) const override;
     void remove(const std::string& key) override;
+    std::optional<double> getNumber(const std::string& key) const override;
+    void setAll(const std::vector<Entry>& entries) override;
+
+    static constexpr int BUSY_TIMEOUT_MS = 1000;
 
   private:
     void close();
@@ -54,6 +59,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* insertNew_ = nullptr;
 };
 
 }  // namespace stage

@@ -99,7 +99,7 @@ class GameRun {
     }
 
     void openStore() {
-        std::unique_ptr<stage::KeyValueStore> store = stage::KeyValueStore::openFile(
+        std::unique_ptr<stage::KeyValueStore> store = stage::KeyValueStore::openForPlay(
             (fs::path(stage::userDataFolder(o_.dataDir, DATA_FOLDER_NAME)) / "state.db").string());
         store_ = store.get();
         stage::KeyValueStore::setShared(std::move(store));

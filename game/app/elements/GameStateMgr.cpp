@@ -1,7 +1,9 @@
 #include "app/elements/GameStateMgr.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/common/Serializer.hpp"
 #include "app/elements/StateConfig.hpp"
@@ -26,19 +28,26 @@ void GameStateMgr::initFile(std::span<const std::string_view> dats, std::span<co
     STAGE_ASSERT(!dats.empty() && dats.size() == initValues.size(),
                  "initFile: every file needs its initial value");
     const std::string versionKey(dats[0]);
-    if (store_.getInteger(versionKey) != 0) return;
+    // The version is read as a number however it was stored (text "1", a real, a value past 32
+    // bits); only a missing entry, an empty one or a zero means a first run.
+    const std::optional<double> stored = store_.getNumber(versionKey);
+    if (stored && *stored != 0) return;
 
+    // One transaction, so a kill in the middle cannot leave the version without its files. A file
+    // that is already there (an earlier run whose version entry went bad) is kept as it is.
     const double version = initValues[0].asNumber();
-    store_.setInteger(versionKey, static_cast<int>(version));
+    std::vector<stage::KeyValueStore::Entry> entries;
+    entries.push_back({versionKey, static_cast<int>(version), false});
     for (std::size_t i = 1; i < dats.size(); ++i) {
         const std::string key = std::string(dats[i]) + orv::numberText(version);
         const orv::Value& initial = initValues[i];
         if (initial.isTable()) {
-            store_.setString(key, *orv::serialize(initial));
+            entries.push_back({key, *orv::serialize(initial), true});
         } else if (initial.isNumber()) {
-            store_.setString(key, orv::numberText(initial.asNumber()));
+            entries.push_back({key, orv::numberText(initial.asNumber()), true});
         }
     }
+    store_.setAll(entries);
 }
 
 const orv::Value& GameStateMgr::file(std::string_view fileName) {

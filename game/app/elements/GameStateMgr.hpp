@@ -26,8 +26,9 @@ class GameStateMgr {
     // on how the state is stored (the files are plain text whatever its value).
     explicit GameStateMgr(stage::KeyValueStore& store, std::string gameStateKey = {});
 
-    // First-run initialisation: when the integer entry VER_DAT reads 0, writes the files of
-    // DATS_CONFIG with their DATS_INIT_CONFIG values; otherwise writes nothing.
+    // First-run initialisation: when the entry VER_DAT is missing or reads as the number 0, writes
+    // the files of DATS_CONFIG with their DATS_INIT_CONFIG values, all in one transaction and
+    // leaving any file that is already there as it is; otherwise writes nothing.
     void initFile();
     // The same with another list of files: the first name is the version entry and its initial
     // value the version; later files get their table serialized, or a number as its text.

@@ -1,6 +1,7 @@
 #include "app/elements/GameStateMgr.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <functional>
@@ -9,7 +10,9 @@
 
 #include "app/elements/StateConfig.hpp"
 #include "engine/core/ErrorGuard.hpp"
+#include "engine/platform/SqliteKeyValueStore.hpp"
 #include "game/state/RecordingStore.hpp"
+#include "support/TempFolder.hpp"
 
 using orv::Value;
 
@@ -213,4 +216,51 @@ TEST_F(GameStateMgrTest, TheStateKeyDoesNotChangeTheStoredForm) {
     }
     EXPECT_EQ(store.writes, otherStore.writes);
     EXPECT_EQ(store.getString("levels.dat1"), "{\n[\"level\"]=3,\n}");
+}
+
+TEST_F(GameStateMgrTest, TheFirstRunIsOneTransaction) {
+    state.initFile();
+    EXPECT_EQ(store.batches, std::vector<std::size_t>{2});
+
+    // A write of the set that fails leaves nothing behind: no version without its level file.
+    test::TempFolder folder;
+    const std::string path = folder.file("state.db");
+    stage::SqliteKeyValueStore file(path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'levels.dat1' "
+                           "BEGIN SELECT RAISE(ABORT, 'killed'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_THROW(GameStateMgr(file).initFile(), stage::Error);
+    EXPECT_FALSE(file.contains("version.dat"));
+}
+
+TEST_F(GameStateMgrTest, AVersionStoredInAnotherFormIsReadAsItsNumberAndTheLevelFileIsKept) {
+    struct Case {
+        const char* sql;  // the stored value of version.dat
+        bool initialised;
+    } cases[] = {{"'1'", true}, {"1.0", true},   {"2.5", true},    {"x'31'", true}, {"4294967296", true},
+                 {"-7", true},  {"NULL", false}, {"'one'", false}, {"0", false},    {"''", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        test::TempFolder folder;
+        const std::string path = folder.file("state.db");
+        stage::SqliteKeyValueStore file(path);
+        file.setString("levels.dat1", "{\n[\"level\"]=3,\n}");
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const std::string insert = std::string("INSERT INTO entries VALUES ('version.dat', ") + c.sql + ")";
+        ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        GameStateMgr(file).initFile();
+        EXPECT_EQ(file.getString("levels.dat1"), "{\n[\"level\"]=3,\n}");
+        if (!c.initialised) {
+            EXPECT_EQ(file.getInteger("version.dat"), 1);
+        }
+        EXPECT_EQ(GameStateMgr(file).getValue(LEVELS_DAT, "level"), Value(3));
+    }
 }

@@ -2,7 +2,9 @@
 // so a test can see exactly what was written (and that nothing was).
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ class RecordingStore : public stage::KeyValueStore {
   public:
     // One line per write: "int <key>=<value>", "text <key>=<value>" or "remove <key>".
     std::vector<std::string> writes;
+    // The size of each setAll batch (its entries are in `writes` too, marked "keep" when an entry
+    // already there wins).
+    std::vector<std::size_t> batches;
 
     int getInteger(const std::string& key, int defaultValue = 0) const override {
         return inner_->getInteger(key, defaultValue);
@@ -31,6 +36,19 @@ class RecordingStore : public stage::KeyValueStore {
     void remove(const std::string& key) override {
         writes.push_back("remove " + key);
         inner_->remove(key);
+    }
+
+    std::optional<double> getNumber(const std::string& key) const override { return inner_->getNumber(key); }
+    void setAll(const std::vector<Entry>& entries) override {
+        batches.push_back(entries.size());
+        for (const Entry& e : entries) {
+            std::string prefix = e.keepExisting && inner_->contains(e.key) ? "keep " : "";
+            if (const int* n = std::get_if<int>(&e.value))
+                writes.push_back(prefix + "int " + e.key + "=" + std::to_string(*n));
+            else
+                writes.push_back(prefix + "text " + e.key + "=" + std::get<std::string>(e.value));
+        }
+        inner_->setAll(entries);
     }
 
   private:
