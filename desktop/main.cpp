@@ -3,6 +3,7 @@
 // by seed, until --cures patients are cured (or it reports the game stuck).
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/LaunchOptions.hpp"
 #include "app/Runner.hpp"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const LaunchOptions& options = *parsed.options;
+    if (std::string problem = options.prepareOutputs(); !problem.empty()) {
+        std::fputs(problem.c_str(), stderr);
+        return 2;
+    }
     FrameDrivers drivers;
     if (options.monkey) {
         drivers.push_back(std::make_unique<Monkey>(options.seed.value_or(1), *options.monkey));

@@ -3,6 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "engine/platform/Device.hpp"
 
@@ -21,6 +25,23 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 
 }  // namespace
+
+std::string LaunchOptions::prepareOutputs() const {
+    namespace fs = std::filesystem;
+    if (!screenshots.empty()) {
+        std::error_code ec;
+        fs::create_directories(screenshots, ec);
+        if (ec || !fs::is_directory(screenshots, ec))
+            return "pelu-clinic: --screenshots: cannot make the folder \"" + screenshots + "\" (" +
+                   (ec ? ec.message() : std::string("a file is in the way")) + ")\n";
+    }
+    if (!hostLog.empty()) {
+        // Opened for appending, so a file that is there is not cut short before the game starts.
+        std::ofstream probe(hostLog, std::ios::out | std::ios::app);
+        if (!probe) return "pelu-clinic: --host-log: cannot write \"" + hostLog + "\"\n";
+    }
+    return "";
+}
 
 LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     LaunchOptions o;
@@ -79,7 +100,15 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
         }
     }
     if (*seedOpt) o.seed = seed;
-    if (*secondsOpt) o.seconds = seconds;
+    if (*secondsOpt) {
+        // NaN passes a "positive" check, and a huge count would overflow the frame counter.
+        if (!std::isfinite(seconds) || seconds <= 0 || seconds > MAX_SECONDS) {
+            result.exitCode = 2;
+            result.message = "pelu-clinic: --seconds takes a number of seconds above 0 and at most 1000000\n";
+            return result;
+        }
+        o.seconds = seconds;
+    }
     if (*monkeyOpt) o.monkey = monkey;
     o.argv0 = argc > 0 ? argv[0] : "";
     o.lang = lang;

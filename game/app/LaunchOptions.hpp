@@ -29,8 +29,16 @@ struct LaunchOptions {
     std::optional<double> monkey;
     std::string argv0;  // how the program was started (to find the game's files)
 
+    // The longest --seconds a run may ask for (about 11.5 days of game time).
+    static constexpr double MAX_SECONDS = 1e6;
+
     struct Result;
     static Result parse(int argc, const char* const* argv);
+
+    // Makes the --screenshots folder and checks that the --host-log file can be written, before
+    // anything starts. Returns the one-line message for the first that cannot (exit code 2), or
+    // the empty text.
+    std::string prepareOutputs() const;
 };
 
 struct LaunchOptions::Result {

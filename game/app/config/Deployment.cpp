@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -19,10 +22,13 @@ std::string trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-void check(std::string& value, const char* name, bool ok) {
-    if (value.empty() || ok) return;
+// Clears a value of the wrong shape; returns whether the value is usable.
+bool check(std::string& value, const char* name, bool ok) {
+    if (value.empty()) return false;
+    if (ok) return true;
     std::fprintf(stderr, "deployment: %s has the wrong shape and is ignored\n", name);
     value.clear();
+    return true;  // said already
 }
 
 }  // namespace
@@ -59,19 +65,39 @@ Deployment Deployment::parse(const std::string& text) {
 }
 
 Deployment Deployment::load(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    if (file)
-        text << file.rdbuf();
-    else
+    std::error_code ec;
+    std::string text;
+    bool readable = false;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "deployment: %s is a folder, not a settings file; it is ignored\n",
+                     path.c_str());
+    } else if (std::ifstream file(path, std::ios::binary); file) {
+        std::stringstream all;
+        all << file.rdbuf();
+        text = all.str();
+        readable = true;
+    } else {
         std::fprintf(stderr, "deployment: no settings file at %s\n", path.c_str());
-    Deployment d = parse(text.str());
+    }
+    Deployment d = parse(text);
     if (const char* v = std::getenv("PELU_GAME_STATE_KEY")) d.GAME_STATE_KEY = v;
     if (const char* v = std::getenv("PELU_BD_KEY1")) d.BD_KEY1 = v;
     if (const char* v = std::getenv("PELU_BD_KEY2")) d.BD_KEY2 = v;
-    check(d.GAME_STATE_KEY, "GAME_STATE_KEY", isStateKey(d.GAME_STATE_KEY));
-    check(d.BD_KEY1, "BD_KEY1", isHostKey(d.BD_KEY1));
-    check(d.BD_KEY2, "BD_KEY2", isHostKey(d.BD_KEY2));
+    const std::pair<const char*, bool> given[] = {
+        {"GAME_STATE_KEY", check(d.GAME_STATE_KEY, "GAME_STATE_KEY", isStateKey(d.GAME_STATE_KEY))},
+        {"BD_KEY1", check(d.BD_KEY1, "BD_KEY1", isHostKey(d.BD_KEY1))},
+        {"BD_KEY2", check(d.BD_KEY2, "BD_KEY2", isHostKey(d.BD_KEY2))},
+    };
+    if (readable) {
+        // A file that is there but does not set a value (garbage, a truncated copy) is said once,
+        // by the names it lacks, never by the values it holds.
+        std::string missing;
+        for (const auto& [name, set] : given)
+            if (!set) missing += std::string(missing.empty() ? "" : ", ") + name;
+        if (!missing.empty())
+            std::fprintf(stderr, "deployment: %s gives no usable %s; left empty\n", path.c_str(),
+                         missing.c_str());
+    }
     return d;
 }
 

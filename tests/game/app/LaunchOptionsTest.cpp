@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/LaunchOptions.hpp"
 #include "app/config/Deployment.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -70,9 +74,10 @@ TEST(LaunchOptions, DefaultsAndHelp) {
 
 TEST(LaunchOptions, BadOptionsExitWithCodeTwoAndSayWhy) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--no-such-option"}, {"--size", "big"},   {"--platform", "amiga"},
-        {"--seed", "x"},      {"--seconds", "-1"}, {"--cures", "0", "--autoplay"},
-        {"--cures", "3"}};  // cures are the bot's
+        {"--no-such-option"}, {"--size", "big"},    {"--platform", "amiga"},
+        {"--seed", "x"},      {"--seconds", "-1"},  {"--cures", "0", "--autoplay"},
+        {"--cures", "3"},  // cures are the bot's
+        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "1e10"}};
     for (const auto& args : bad) {
         auto r = parse(args);
         EXPECT_FALSE(r.options) << args[0];
@@ -111,4 +116,61 @@ TEST(LaunchOptions, MonkeyPlayTakesAPositiveNumberOfSeconds) {
         EXPECT_FALSE(refused.options) << bad;
         EXPECT_EQ(refused.exitCode, 2) << bad;
     }
+}
+
+TEST(LaunchOptions, OutputsThatCannotBeWrittenAreRefusedBeforeTheGameStarts) {
+    test::TempFolder folder;
+    const std::string file = folder.put("file", "x");
+    struct Case {
+        std::string screenshots, hostLog;
+        bool ok;
+    } cases[] = {
+        {folder.file("shots/deep"), folder.file("host.txt"), true},
+        {file + "/shots", "", false},
+        {"", folder.file("missing/host.txt"), false},
+        {"", folder.path().string(), false},
+        {file, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenshots + " | " + c.hostLog);
+        LaunchOptions o;
+        o.screenshots = c.screenshots;
+        o.hostLog = c.hostLog;
+        const std::string message = o.prepareOutputs();
+        if (c.ok) {
+            EXPECT_EQ(message, "");
+            EXPECT_TRUE(std::filesystem::is_directory(c.screenshots));
+        } else {
+            EXPECT_EQ(message.rfind("pelu-clinic: --", 0), 0u) << message;
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        }
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), 1u) << "nothing was written over the file";
+}
+
+TEST(Deployment, AFolderOrAGarbageFileIsSaidInOneLineAndPlayGoesOn) {
+    test::TempFolder folder;
+    const std::string garbage = folder.put("garbage.cfg", std::string("\x89PNG\r\n\0\0 junk\nBD_KEY1\n", 17));
+    const std::string partial = folder.put("partial.cfg", "BD_KEY1=0a0b0c0d\nBD_KEY2=XYZ\n");
+    std::filesystem::create_directory(folder.path() / "dir.cfg");
+    struct Case {
+        std::string path, says;
+    } cases[] = {{folder.file("dir.cfg"), "is a folder"},
+                 {garbage, "no usable GAME_STATE_KEY, BD_KEY1, BD_KEY2"},
+                 {partial, "no usable GAME_STATE_KEY"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        testing::internal::CaptureStderr();
+        Deployment d = Deployment::load(c.path);
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_NE(console.find(c.says), std::string::npos) << console;
+        EXPECT_EQ(d.GAME_STATE_KEY, "");
+        EXPECT_EQ(d.BD_KEY2, "");
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Deployment::load(partial).BD_KEY1, "0a0b0c0d");
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2)
+        << "the bad shape and the missing key: " << console;
+    EXPECT_EQ(console.find("0a0b0c0d"), std::string::npos) << "values are never shown";
 }
