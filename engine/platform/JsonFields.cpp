@@ -9,7 +9,9 @@ JsonDocument parseJson(std::string_view text) {
     JsonDocument document;
     try {
         document.root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, and also a number past a double's range ("1e400"), which the library
+        // reports as out of range: both are a file that is not readable JSON, never a throw.
         document.error = error.what();
         // "[json.exception.parse_error.101] parse error at line 2, ..." -> "parse error at line 2, ..."
         if (auto close = document.error.find("] ");
