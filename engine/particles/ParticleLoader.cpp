@@ -1,5 +1,9 @@
 #include "engine/particles/ParticleLoader.hpp"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/JsonFields.hpp"
 
@@ -13,6 +17,16 @@ std::string placeOf(const std::string&, const char* key) {
     return std::string("field \"") + key + "\" ";
 }
 
+std::string limitText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+bool finiteWithin(const json& v, double limit) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= limit;
+}
+
 // Reads the optional fields of the top-level object into the config; the first problem is kept. A
 // null value is a value of the wrong type.
 class FieldReader {
@@ -23,8 +37,19 @@ class FieldReader {
     const std::string& problem() const { return fields_.problem(); }
     void fail(const char* key, const std::string& what) { fields_.failField("", key, what); }
 
-    void number(const char* key, float& out) { out = fields_.number(root_, key, out); }
-    void count(const char* key, int& out) { out = fields_.count(root_, key, out); }
+    // A number from -limit to limit (docs/particle-format.md, Limits).
+    void number(const char* key, float& out, double limit = PARTICLE_NUMBER_LIMIT) {
+        const json* v = fields_.field(root_, key);
+        if (v && v->is_number() && !finiteWithin(*v, limit))
+            return fail(key, "must be a number from " + limitText(-limit) + " to " + limitText(limit));
+        out = fields_.number(root_, key, out);
+    }
+    void count(const char* key, int& out, int most = PARTICLE_COUNT_LIMIT) {
+        const json* v = fields_.field(root_, key);
+        if (v && v->is_number() && v->get<double>() > most)
+            return fail(key, "must be at most " + std::to_string(most));
+        out = fields_.count(root_, key, out);
+    }
     void boolean(const char* key, bool& out) { out = fields_.boolean(root_, key, out); }
 
     void color(const char* key, ParticleColor& out) {
@@ -32,7 +57,7 @@ class FieldReader {
         if (!v) return;
         bool shaped = v->is_array() && v->size() == 4;
         for (std::size_t i = 0; shaped && i < 4; ++i)
-            shaped = (*v)[i].is_number();
+            shaped = finiteWithin((*v)[i], PARTICLE_NUMBER_LIMIT);
         if (!shaped) return fail(key, "must be a list of 4 numbers [r, g, b, a]");
         out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
     }
@@ -62,7 +87,7 @@ void readHeader(FieldReader& fields, const json& root) {
     if (format == root.end() || !format->is_string() || format->get<std::string>() != PARTICLE_FORMAT)
         return fields.fail("format", "must be \"" + std::string(PARTICLE_FORMAT) + "\"");
     int version = 1;
-    fields.count("version", version);
+    fields.count("version", version, std::numeric_limits<int>::max());
     if (!fields.failed() && (version < 1 || version > PARTICLE_FORMAT_VERSION))
         fields.fail("version", "is " + std::to_string(version) + "; this game reads version " +
                                    std::to_string(PARTICLE_FORMAT_VERSION));
@@ -85,10 +110,10 @@ void readEmitter(FieldReader& fields, ParticleConfig& c) {
         else
             fields.fail("mode", "must be \"gravity\" or \"radial\"");
     }
-    fields.number("duration", c.duration);
+    fields.number("duration", c.duration, PARTICLE_DURATION_LIMIT);
     if (c.duration < 0 && c.duration != ParticleConfig::DURATION_INFINITY)
         fields.fail("duration", "must be -1 (for ever) or at least 0");
-    fields.number("emissionRate", c.emissionRate);
+    fields.number("emissionRate", c.emissionRate, PARTICLE_RATE_LIMIT);
     if (c.emissionRate < 0) fields.fail("emissionRate", "must be at least 0");
     fields.count("maxParticles", c.maxParticles);
     fields.number("posVarX", c.posVarX);
@@ -98,8 +123,8 @@ void readEmitter(FieldReader& fields, ParticleConfig& c) {
 }
 
 void readParticle(FieldReader& fields, ParticleConfig& c) {
-    fields.number("life", c.life);
-    fields.number("lifeVar", c.lifeVar);
+    fields.number("life", c.life, PARTICLE_LIFE_LIMIT);
+    fields.number("lifeVar", c.lifeVar, PARTICLE_LIFE_LIMIT);
     fields.number("startSize", c.startSize);
     fields.number("startSizeVar", c.startSizeVar);
     fields.number("endSize", c.endSize);

@@ -1,8 +1,9 @@
 // Reading picture files for textures. Internal to the render module.
 //
-// A PNG is checked chunk by chunk (signature, lengths, CRCs, IHDR first, image data, IEND) before
-// SDL_image sees it: libpng prints its own console line for a damaged file, and a damaged file
-// must give exactly one message, ours, naming it. Other formats go to SDL_image as they are.
+// A PNG is checked chunk by chunk (signature, lengths, CRCs, IHDR first, a size within the limits
+// below, image data, IEND), then decoded here with libpng, whose own messages are kept off the
+// console: a damaged file gives exactly one message, ours, naming it. Other formats go to
+// SDL_image as they are.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,11 @@
 struct SDL_Surface;
 
 namespace stage {
+
+// The largest picture a file may ask for: a small file must not make the game decode gigabytes.
+// The game's biggest art is 2048 x 852; 4096 x 4096 RGBA is 64 MiB.
+inline constexpr std::uint32_t PICTURE_SIDE_LIMIT = 8192;
+inline constexpr std::uint64_t PICTURE_PIXEL_LIMIT = 4096ull * 4096ull;
 
 // Empty reason when the bytes are a sound PNG (or not a PNG at all).
 std::string checkPngStructure(const std::vector<std::uint8_t>& bytes);

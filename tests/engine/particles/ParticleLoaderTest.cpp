@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ParticleFiles.hpp"
 #include "engine/particles/ParticleLoader.hpp"
@@ -117,6 +118,36 @@ TEST(ParticleLoader, MalformedFilesAreRefusedWithTheFileAndFieldNamed) {
         EXPECT_EQ(loaded.error.rfind("particle file \"fx/broken.json\": ", 0), 0u) << loaded.error;
         EXPECT_NE(loaded.error.find(c.expected), std::string::npos) << loaded.error;
     }
+}
+
+TEST(ParticleLoader, AFileAskingForMoreThanItsLimitsIsRefused) {
+    auto with = [](const std::string& field) {
+        return R"({"format": "pelu-particles", "texture": "a.png", )" + field + "}";
+    };
+    const std::pair<std::string, const char*> refused[] = {
+        {with(R"("maxParticles": 2000000000)"), "field \"maxParticles\" must be at most 5000"},
+        {with(R"("maxParticles": 1e300)"), "field \"maxParticles\" must be at most 5000"},
+        {with(R"("emissionRate": 1e30)"), "field \"emissionRate\" must be a number from -10000 to 10000"},
+        {with(R"("duration": 1e9)"), "field \"duration\""},
+        {with(R"("life": 1e9)"), "field \"life\""},
+        {with(R"("speed": 1e400)"), "number overflow"},
+        {with(R"("speed": 1e300)"), "field \"speed\""},
+        {with(R"("startSize": -3e38)"), "field \"startSize\""},
+        {with(R"("endColor": [1, 1, 1e39, 1])"), "field \"endColor\""},
+    };
+    for (const auto& [text, expected] : refused) {
+        SCOPED_TRACE(text);
+        ParticleLoadResult loaded = parseParticleConfig(text, "fx/big.json");
+        EXPECT_FALSE(loaded.ok);
+        EXPECT_NE(loaded.error.find(expected), std::string::npos) << loaded.error;
+    }
+    ParticleLoadResult atTheLimits = parseParticleConfig(
+        with(
+            R"("maxParticles": 5000, "emissionRate": 10000, "duration": 3600, "life": 600, "speed": -100000)"),
+        "fx/big.json");
+    ASSERT_TRUE(atTheLimits.ok) << atTheLimits.error;
+    EXPECT_EQ(atTheLimits.config.maxParticles, 5000);
+    EXPECT_EQ(atTheLimits.config.speed, -100000);
 }
 
 TEST(ParticleLoader, MissingFileIsNamed) {
