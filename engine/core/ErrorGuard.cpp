@@ -1,6 +1,5 @@
 #include "engine/core/ErrorGuard.hpp"
 
-#include <cxxabi.h>
 #include <execinfo.h>
 
 #include <algorithm>
@@ -9,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+
+#include "engine/core/StackTrace.hpp"
 
 namespace stage {
 namespace {
@@ -23,29 +24,18 @@ int& reportCount() {
     return count;
 }
 
-// Turns "binary(_ZN5stage4NodeC1Ev+0x12) [0x...]" into "stage::Node::Node()" where possible.
-std::string demangleFrame(const char* symbol) {
-    std::string text(symbol);
-    auto open = text.find('(');
-    auto plus = text.find('+', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || plus == std::string::npos || plus <= open + 1) return text;
-    std::string mangled = text.substr(open + 1, plus - open - 1);
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
-    if (status != 0 || !name) return text;
-    return std::string(name.get());
-}
-
 }  // namespace
 
 Error::Error(const std::string& message) : std::runtime_error(message) {
     void* frames[48];
     int count = backtrace(frames, 48);
-    std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
-    if (!symbols) return;
-    for (int i = 0; i < count; ++i)
-        trace_.push_back(demangleFrame(symbols.get()[i]));
+    frames_.assign(frames, frames + std::max(count, 0));
+}
+
+const std::vector<std::string>& Error::stackTrace() const {
+    if (described_) return trace_;
+    described_ = true;
+    trace_ = describeStackFrames(frames_);
     // The trace starts at the failing function: drop this constructor's frame and anything above
     // it (a sanitizer's backtrace interceptor adds one).
     std::size_t first = 1;
@@ -53,6 +43,7 @@ Error::Error(const std::string& message) : std::runtime_error(message) {
         if (trace_[i].rfind("stage::Error::Error", 0) == 0) first = i + 1;
     trace_.erase(trace_.begin(),
                  trace_.begin() + static_cast<std::ptrdiff_t>(std::min(first, trace_.size())));
+    return trace_;
 }
 
 std::string formatErrorReport(const std::exception& error) {

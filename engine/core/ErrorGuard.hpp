@@ -19,14 +19,18 @@
 namespace stage {
 
 // An error raised by engine or game code. It records the call stack where it was constructed, so
-// the report can show the trace from the failing function outward.
+// the report can show the trace from the failing function outward: one line per frame with the
+// function's name, and its file and line where the build has them. The addresses are turned into
+// names only when the trace is first asked for, so an error that is caught costs little.
 class Error : public std::runtime_error {
   public:
     explicit Error(const std::string& message);
-    const std::vector<std::string>& stackTrace() const { return trace_; }
+    const std::vector<std::string>& stackTrace() const;
 
   private:
-    std::vector<std::string> trace_;
+    std::vector<void*> frames_;
+    mutable std::vector<std::string> trace_;
+    mutable bool described_ = false;
 };
 
 // The fixed prefix of the message line in an error report.

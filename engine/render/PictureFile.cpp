@@ -96,6 +96,13 @@ void readPng(png_structp png, png_infop info, PngReader& reader) {
     png_read_end(png, nullptr);
 }
 
+// The only frame libpng jumps back to; it holds nothing that a jump could leave half-changed.
+[[gnu::noinline]] bool readGuarded(png_structp png, png_infop info, PngReader& reader) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    readPng(png, info, reader);
+    return true;
+}
+
 // Decodes a PNG whose chunks were checked into an RGBA32 surface; null with the reason.
 SDL_Surface* decodePng(const std::vector<std::uint8_t>& bytes, std::string& reason) {
     PngReader reader{bytes, 8, {}, nullptr, {}};
@@ -106,14 +113,12 @@ SDL_Surface* decodePng(const std::vector<std::uint8_t>& bytes, std::string& reas
         reason = "out of memory";
         return nullptr;
     }
-    // Nothing in this frame changes between here and a jump back: readPng works on the reader.
-    if (setjmp(png_jmpbuf(png))) {
+    if (!readGuarded(png, info, reader)) {
         png_destroy_read_struct(&png, &info, nullptr);
         if (reader.surface) SDL_FreeSurface(reader.surface);
         reason = "the PNG's image data is damaged (" + reader.error + ")";
         return nullptr;
     }
-    readPng(png, info, reader);
     png_destroy_read_struct(&png, &info, nullptr);
     return reader.surface;
 }

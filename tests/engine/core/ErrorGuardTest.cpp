@@ -24,6 +24,12 @@ namespace errorguardtest {
 
 namespace {
 
+// Not exported from the binary: only the symbol table and the debug information can name it.
+constexpr int HIDDEN_THROW_LINE = __LINE__ + 2;
+[[gnu::noinline]] void hiddenStep() {
+    throw Error("the hidden step failed");
+}
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -69,6 +75,20 @@ TEST_F(ErrorGuard, ReportIsDashesMessageBlankTraceDashes) {
     // The throw itself may sit in a compiler-split cold part that has no exported name.
     EXPECT_LE(failing, 4u) << reports[0];
     EXPECT_LT(failing, guard) << reports[0];
+}
+
+TEST_F(ErrorGuard, TraceLinesNameEveryFunctionWithItsFileAndLine) {
+    runGuarded([] { hiddenStep(); });
+    ASSERT_EQ(reports.size(), 1u);
+    auto l = lines(reports[0]);
+    ASSERT_GE(l.size(), 5u);
+    EXPECT_EQ(l[3], "  #0 (anonymous namespace)::hiddenStep() at tests/engine/core/ErrorGuardTest.cpp:" +
+                        std::to_string(HIDDEN_THROW_LINE))
+        << reports[0];
+    for (std::size_t i = 3; i + 1 < l.size(); ++i) {
+        // Frames of this test program have a name, never a bare offset into the binary.
+        EXPECT_EQ(l[i].find("test_engine_core"), std::string::npos) << l[i];
+    }
 }
 
 TEST_F(ErrorGuard, ForeignExceptionsAreReportedToo) {
