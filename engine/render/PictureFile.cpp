@@ -1,7 +1,6 @@
 #include "engine/render/PictureFile.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <array>
@@ -155,28 +154,29 @@ std::string checkPngStructure(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
+SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason) {
+    if (bytes.empty()) {
+        reason = "the file is empty or unreadable";
+        return nullptr;
+    }
+    // Only PNGs can be bounded before decoding: the game's pictures are PNG, and bytes of any
+    // other kind (a BMP or GIF under a .png name can declare any size) are not decoded at all.
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), PNG_SIGNATURE, 8) != 0) {
+        reason = "not a PNG picture";
+        return nullptr;
+    }
+    reason = checkPngStructure(bytes);
+    if (!reason.empty()) return nullptr;
+    return decodePng(bytes, reason);
+}
+
 SDL_Surface* loadPictureFile(const std::string& file, std::string& reason) {
     std::string full = FileUtils::instance().fullPathForFilename(file);
     if (full.empty()) {
         reason = "file not found";
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes = FileUtils::instance().getDataFromFile(full);
-    if (bytes.empty()) {
-        reason = "the file is empty or unreadable";
-        return nullptr;
-    }
-    reason = checkPngStructure(bytes);
-    if (!reason.empty()) return nullptr;
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), PNG_SIGNATURE, 8) == 0)
-        return decodePng(bytes, reason);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) {
-        reason = IMG_GetError();
-        if (reason.empty()) reason = "not a picture";
-    }
-    return s;
+    return decodePicture(FileUtils::instance().getDataFromFile(full), reason);
 }
 
 }  // namespace stage

@@ -2,8 +2,8 @@
 //
 // A PNG is checked chunk by chunk (signature, lengths, CRCs, IHDR first, a size within the limits
 // below, image data, IEND), then decoded here with libpng, whose own messages are kept off the
-// console: a damaged file gives exactly one message, ours, naming it. Other formats go to
-// SDL_image as they are.
+// console: a damaged file gives exactly one message, ours, naming it. Bytes that are not a PNG are
+// refused: only a PNG's size can be checked before it is decoded.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,10 @@ inline constexpr std::uint64_t PICTURE_PIXEL_LIMIT = 4096ull * 4096ull;
 
 // Empty reason when the bytes are a sound PNG (or not a PNG at all).
 std::string checkPngStructure(const std::vector<std::uint8_t>& bytes);
+
+// Decodes the bytes of a picture file; null with the reason when they are not a sound PNG within
+// the limits. Safe on any thread.
+SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason);
 
 // Decodes the file (a name for FileUtils, or a path); null with the reason when it is missing or
 // damaged. Safe on any thread.
