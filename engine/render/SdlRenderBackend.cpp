@@ -107,18 +107,27 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
             uv = {std::clamp(v.position.x * invW, 0.0f, 1.0f), std::clamp(v.position.y * invH, 0.0f, 1.0f)};
         sdlVertices_[i] = {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, uv};
     }
-    if (!software_ || !sdlTexture || solidFromWhite) {
+    if (!software_) {
         SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(vertexCount), indices,
                            static_cast<int>(indexCount));
         return;
     }
-    // Software: turned rectangles as copies, the rest as geometry, in submission order.
-    pendingIndices_.clear();
+    // Software: turned rectangles as copies, upright ones to SDL's rectangle path, the rest as
+    // triangles cut to sizes SDL's filler can take, in submission order.
+    int textureW = 0, textureH = 0;
+    if (sdlTexture) SDL_QueryTexture(sdlTexture, nullptr, nullptr, &textureW, &textureH);
+    targetW_ = static_cast<float>(pixelWidth());
+    targetH_ = static_cast<float>(pixelHeight());
+    const bool copies = sdlTexture && !solidFromWhite;
+    safeVertices_.clear();
+    safeIndices_.clear();
     auto flushPending = [&] {
-        if (pendingIndices_.empty()) return;
-        SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(vertexCount),
-                           pendingIndices_.data(), static_cast<int>(pendingIndices_.size()));
-        pendingIndices_.clear();
+        if (safeIndices_.empty()) return;
+        SDL_RenderGeometry(renderer_, sdlTexture, safeVertices_.data(),
+                           static_cast<int>(safeVertices_.size()), safeIndices_.data(),
+                           static_cast<int>(safeIndices_.size()));
+        safeVertices_.clear();
+        safeIndices_.clear();
     };
     for (std::size_t i = 0; i + 2 < indexCount;) {
         int b = indices[i];
@@ -139,7 +148,11 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                     v[k].position.x = snapToCentre(v[k].position.x);
                     v[k].position.y = snapToCentre(v[k].position.y);
                 }
-            } else {
+                addRectangle(v);
+                i += 6;
+                continue;
+            }
+            if (copies) {
                 // Copies go after what was gathered before them.
                 flushPending();
                 if (copyTurnedQuad(sdlTexture, q)) {
@@ -147,14 +160,82 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                     continue;
                 }
             }
-            pendingIndices_.insert(pendingIndices_.end(), indices + i, indices + i + 6);
-            i += 6;
-            continue;
         }
-        pendingIndices_.insert(pendingIndices_.end(), indices + i, indices + i + 3);
+        auto corner = [&](std::size_t k) -> const SDL_Vertex& {
+            return sdlVertices_[static_cast<std::size_t>(indices[k])];
+        };
+        if (indices[i] >= 0 && indices[i + 1] >= 0 && indices[i + 2] >= 0 &&
+            static_cast<std::size_t>(std::max({indices[i], indices[i + 1], indices[i + 2]})) < vertexCount)
+            addSafeTriangle(corner(i), corner(i + 1), corner(i + 2), textureW, textureH, 0);
         i += 3;
     }
     flushPending();
+}
+
+void SdlRenderBackend::addRectangle(const SDL_Vertex* q) {
+    if (q[2].position.x < 0 || q[2].position.y < 0 || q[0].position.x > targetW_ ||
+        q[0].position.y > targetH_)
+        return;
+    const int first = static_cast<int>(safeVertices_.size());
+    safeVertices_.insert(safeVertices_.end(), q, q + 4);
+    for (int k : {0, 1, 2, 0, 2, 3})
+        safeIndices_.push_back(first + k);
+}
+
+void SdlRenderBackend::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                       int textureW, int textureH, int depth) {
+    const SDL_Vertex* v[3] = {&a, &b, &c};
+    float minX = a.position.x, maxX = minX, minY = a.position.y, maxY = minY;
+    for (const SDL_Vertex* p : v) {
+        if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return;
+        minX = std::min(minX, p->position.x), maxX = std::max(maxX, p->position.x);
+        minY = std::min(minY, p->position.y), maxY = std::max(maxY, p->position.y);
+    }
+    // Nothing of it on the target: SDL need not see it at all.
+    if (maxX < 0 || maxY < 0 || minX > targetW_ || minY > targetH_) return;
+    // SDL works in 32-bit integers on twice the pixel coordinates. It multiplies the last corner's
+    // texel position by eight times the triangle's area, so the corner with the smallest texel
+    // position goes last (turning the order keeps the triangle's winding); and its edge products
+    // grow with a corner's distance from the target. A triangle still past either is cut at the
+    // middle of its longest edge.
+    auto texelOf = [&](const SDL_Vertex& p) {
+        return std::max(std::fabs(double{p.tex_coord.x}) * textureW,
+                        std::fabs(double{p.tex_coord.y}) * textureH);
+    };
+    int last = 2;
+    for (int k = 0; k < 2; ++k)
+        if (texelOf(*v[k]) < texelOf(*v[last])) last = k;
+    double longest = 0, farthest = 0;
+    int edge = 0;
+    for (int k = 0; k < 3; ++k) {
+        const SDL_FPoint &p = v[k]->position, &q = v[(k + 1) % 3]->position;
+        double length = std::hypot(double{q.x} - p.x, double{q.y} - p.y);
+        if (length > longest) longest = length, edge = k;
+        farthest = std::max({farthest, std::fabs(double{p.x}), std::fabs(double{p.y})});
+    }
+    const double area8 =
+        8 *
+        std::fabs((double{b.position.x} - a.position.x) * (double{c.position.y} - a.position.y) -
+                  (double{b.position.y} - a.position.y) * (double{c.position.x} - a.position.x)) /
+        2;
+    constexpr double LIMIT = 1 << 30;  // half of what fits, for SDL's own rounding
+    const bool fits = area8 * (texelOf(*v[last]) + 1) <= LIMIT &&
+                      4 * (longest + 2) * (farthest + std::max(targetW_, targetH_) + 2) <= LIMIT;
+    if (!fits && depth < 40) {
+        const SDL_Vertex &p = *v[edge], &q = *v[(edge + 1) % 3], &r = *v[(edge + 2) % 3];
+        auto mix = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+        SDL_Vertex middle{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                          {mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b),
+                           mix(p.color.a, q.color.a)},
+                          {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+        addSafeTriangle(p, middle, r, textureW, textureH, depth + 1);
+        addSafeTriangle(middle, q, r, textureW, textureH, depth + 1);
+        return;
+    }
+    const int first = static_cast<int>(safeVertices_.size());
+    safeVertices_.insert(safeVertices_.end(), {*v[(last + 1) % 3], *v[(last + 2) % 3], *v[last]});
+    for (int k = 0; k < 3; ++k)
+        safeIndices_.push_back(first + k);
 }
 
 bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
@@ -171,7 +252,10 @@ bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q)
     // A rectangle: right angles, and the fourth corner where the other three say.
     if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
     float cx = q[0].position.x + ex + fx - q[2].position.x, cy = q[0].position.y + ey + fy - q[2].position.y;
-    if (std::fabs(cx) > 0.01f || std::fabs(cy) > 0.01f) return false;
+    // The slack grows with the size: a big turned picture on a tall screen misses by a few hundredths
+    // of a pixel after its transforms, and would otherwise go to the much slower triangle filler.
+    const float slack = 0.01f + 1e-4f * (w + h);
+    if (std::fabs(cx) > slack || std::fabs(cy) > slack) return false;
     // Turning e a quarter clockwise (y down) gives f's direction unless the picture is mirrored.
     bool mirrored = (-ey * fx + ex * fy) < 0;
 

@@ -42,6 +42,12 @@ class SdlRenderBackend : public RenderBackend {
     // of whole texels with one colour is drawn that way (any corner may come first, so particles'
     // bottom-left-first quads qualify); false leaves it to SDL_RenderGeometry.
     bool copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
+    // Gathers an upright rectangle (four corners) for SDL's rectangle path.
+    void addRectangle(const SDL_Vertex* quad);
+    // Gathers a triangle for SDL's software filler: left out when it misses the target, cut in two
+    // while it is too big for the filler's 32-bit arithmetic (a tall or huge screen, a far corner).
+    void addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureW,
+                         int textureH, int depth);
 
     bool software_ = false;
     SDL_Renderer* renderer_;
@@ -50,7 +56,9 @@ class SdlRenderBackend : public RenderBackend {
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;
-    std::vector<int> pendingIndices_;
+    float targetW_ = 0, targetH_ = 0;  // output pixels, for the batch being drawn
+    std::vector<SDL_Vertex> safeVertices_;
+    std::vector<int> safeIndices_;
 };
 
 }  // namespace stage

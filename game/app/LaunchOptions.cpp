@@ -12,16 +12,18 @@
 
 namespace {
 
-// "WxH" with each side 16 to 16384 pixels.
+// "WxH" with each side 16 to 8192 pixels and at most 8192 x 4608 in all: the screen and the
+// pictures made at its size (the white fill picture, transition captures) must fit in memory.
 bool parseSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     auto number = [](std::string_view part, int& out) {
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
-        return ec == std::errc() && end == part.data() + part.size() && out >= 16 && out <= 16384;
+        return ec == std::errc() && end == part.data() + part.size() && out >= 16 && out <= 8192;
     };
     std::string_view all(text);
-    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+    return number(all.substr(0, x), width) && number(all.substr(x + 1), height) &&
+           static_cast<long long>(width) * height <= 8192LL * 4608;
 }
 
 }  // namespace
@@ -95,7 +97,10 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     if (!size.empty()) {
         if (!parseSize(size, o.width, o.height)) {
             result.exitCode = 2;
-            result.message = "pelu-clinic: --size takes WIDTHxHEIGHT in pixels, e.g. 1136x640\n";
+            result.message =
+                "pelu-clinic: --size takes WIDTHxHEIGHT in pixels, 16 to 8192 a side and at most 8192x4608 "
+                "in "
+                "all, e.g. 1136x640\n";
             return result;
         }
     }

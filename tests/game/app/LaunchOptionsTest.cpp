@@ -74,10 +74,11 @@ TEST(LaunchOptions, DefaultsAndHelp) {
 
 TEST(LaunchOptions, BadOptionsExitWithCodeTwoAndSayWhy) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--no-such-option"}, {"--size", "big"},    {"--platform", "amiga"},
-        {"--seed", "x"},      {"--seconds", "-1"},  {"--cures", "0", "--autoplay"},
+        {"--no-such-option"},      {"--size", "big"},      {"--platform", "amiga"},
+        {"--seed", "x"},           {"--seconds", "-1"},    {"--cures", "0", "--autoplay"},
         {"--cures", "3"},  // cures are the bot's
-        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "1e10"}};
+        {"--seconds", "nan"},      {"--seconds", "inf"},   {"--seconds", "1e10"},
+        {"--size", "16384x16384"}, {"--size", "8193x100"}, {"--size", "8192x8192"}};
     for (const auto& args : bad) {
         auto r = parse(args);
         EXPECT_FALSE(r.options) << args[0];
