@@ -27,8 +27,8 @@ void Director::setFrameSize(int pixelWidth, int pixelHeight) {
     if (visibleSize_ == before) return;
     // A listener may add or remove listeners: walk a copy.
     auto listeners = frameSizeListeners_;
-    for (auto& [id, listener] : listeners)
-        runGuarded([&] { listener(visibleSize_); });
+    for (auto& entry : listeners)
+        runGuarded([&] { entry.second(visibleSize_); });
 }
 
 int Director::addFrameSizeListener(FrameSizeListener listener) {
