@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace stage {
@@ -22,12 +21,20 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+// One read of the whole file into a buffer of its size (pictures are read on the loading workers,
+// where a byte-by-byte copy cost more than the decode).
 template <typename Bytes>
 Bytes readWhole(const std::string& path) {
     if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    Bytes bytes(static_cast<std::size_t>(size), 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 }  // namespace

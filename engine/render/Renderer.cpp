@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderLog.hpp"
 #include "engine/render/SdlRenderBackend.hpp"
 #include "engine/render/SpriteFrame.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/render/Transitions.hpp"
 
 namespace stage {
@@ -111,7 +113,22 @@ void Renderer::installAsDrawHandler() {
     });
 }
 
+void Renderer::uploadFreshTextures() {
+    SDL_Renderer* sdl = getSdlRenderer();
+    if (!sdl) return;
+    // A few milliseconds a frame: a scene's pictures arrive while its loading screen shows, and
+    // the first frame that draws them finds them on the GPU already.
+    constexpr auto BUDGET = std::chrono::milliseconds(4);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < BUDGET) {
+        Texture::Ptr texture = TextureCache::instance().takeFreshTexture();
+        if (!texture) break;
+        texture->getSdlTexture(sdl);
+    }
+}
+
 void Renderer::drawScene(Scene& scene) {
+    uploadFreshTextures();
     beginFrame();
     scene.visit(*this, AffineTransform::identity());
     endFrame();

@@ -67,7 +67,8 @@ class Renderer {
     // Makes the Director's draw phase call drawScene() (and keeps the Director's frame size equal
     // to the output size, so a resized window refits the design area).
     void installAsDrawHandler();
-    // Clear, visit the scene, flush, present.
+    // Clear, visit the scene, flush, present. Before that, textures that background loads just
+    // delivered go to the GPU, within a small time budget per frame.
     void drawScene(Scene& scene);
     void setClearColor(Color4B color) { clearColor_ = color; }
     // Starts a frame: clears the target and the batch count.
@@ -144,6 +145,7 @@ class Renderer {
     // The quad (four pixel-space corners) is an opaque picture drawn over the whole output.
     bool coversOutputOpaquely(const Texture* texture, const Vertex* quad, Color4B color,
                               BlendMode blend) const;
+    void uploadFreshTextures();
     // Starts or continues the batch for texture and blend (override applied), flushing on change.
     void useBatch(Texture* texture, BlendMode blend);
     // A rectangle in node space whose left/right edges show u0/u1 and top/bottom edges v0/v1.

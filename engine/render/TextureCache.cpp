@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/ErrorGuard.hpp"
@@ -12,6 +13,16 @@
 #include "engine/render/RenderLog.hpp"
 
 namespace stage {
+namespace {
+
+// Enough to decode a scene's pictures side by side, while leaving cores to the UI thread and the
+// audio and armature workers.
+std::size_t workerCount() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<std::size_t>(cores > 2 ? cores / 2 : 1, 1, 4);
+}
+
+}  // namespace
 
 TextureCache& TextureCache::instance() {
     // Never destroyed, like the Director: sprites released by other statics at exit still find it.
@@ -45,12 +56,14 @@ TextureCache::~TextureCache() {
         jobs_.clear();
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (auto& worker : workers_)
+        if (worker.joinable()) worker.join();
 }
 
 Texture::Ptr TextureCache::addImage(const std::string& fileName) {
     if (auto it = textures_.find(fileName); it != textures_.end()) return it->second;
     std::string reason;
+    ++syncDecodes_;
     SDL_Surface* s = loadPictureFile(fileName, reason);
     if (!s) {
         renderError("cannot load picture \"" + fileName + "\": " + reason);
@@ -78,36 +91,49 @@ void TextureCache::addImageAsync(const std::string& fileName, Callback done) {
     if (callbacks.size() > 1) return;  // already being decoded
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({fileName, FileUtils::instance().fullPathForFilename(fileName)});
-        if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+        jobs_.push_back({fileName, FileUtils::instance().fullPathForFilename(fileName), nextJob_++});
+        if (workers_.size() < std::min(workerCount(), jobs_.size() + static_cast<std::size_t>(busy_)))
+            workers_.emplace_back([this] { workerLoop(); });
     }
     wake_.notify_one();
 }
 
 void TextureCache::workerLoop() {
+    bool decoded = false;
     while (true) {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            busy_ = false;
-            idle_.notify_all();
+            if (decoded) --busy_;
+            if (jobs_.empty() && busy_ == 0) idle_.notify_all();
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) break;
             job = std::move(jobs_.front());
             jobs_.pop_front();
-            busy_ = true;
+            ++busy_;
+            decoded = true;
         }
         std::string reason = "file not found";
         SDL_Surface* s =
             job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
         // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
         auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
-        MainQueue::instance().post([this, delivery = std::move(delivery), reason] {
+        std::function<void()> task = [this, delivery = std::move(delivery), reason] {
             delivery->delivered = true;
             if (!delivery->surface)
                 renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
             finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr));
-        });
+        };
+        // Deliveries keep the order of the requests whichever worker finishes first, so a run
+        // completes its loads in the same order every time.
+        std::lock_guard lock(mutex_);
+        decodedJobs_.emplace(job.sequence, std::move(task));
+        for (auto next = decodedJobs_.find(nextDelivery_); next != decodedJobs_.end();
+             next = decodedJobs_.find(nextDelivery_)) {
+            MainQueue::instance().post(std::move(next->second));
+            decodedJobs_.erase(next);
+            ++nextDelivery_;
+        }
     }
     // SDL keeps a per-thread error buffer; free it before the thread goes.
     SDL_TLSCleanup();
@@ -122,6 +148,7 @@ void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface
     } else if (surface) {
         texture = Texture::createWithSurface(surface, fileName);
         textures_[fileName] = texture;
+        fresh_.push_back(texture);
     }
     auto node = waiting_.extract(fileName);
     if (node.empty()) return;
@@ -142,7 +169,23 @@ void TextureCache::abandon(const std::string& fileName, bool cached) {
 
 void TextureCache::waitForWorker() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+}
+
+Texture::Ptr TextureCache::takeFreshTexture() {
+    while (!fresh_.empty()) {
+        Texture::Ptr texture = fresh_.front().lock();
+        fresh_.pop_front();
+        if (texture) return texture;
+    }
+    return nullptr;
+}
+
+std::size_t TextureCache::getTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : textures_)
+        bytes += static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
+    return bytes;
 }
 
 void TextureCache::addTexture(const std::string& key, Texture::Ptr texture) {
@@ -189,6 +232,7 @@ std::size_t TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    fresh_.clear();
 }
 
 }  // namespace stage

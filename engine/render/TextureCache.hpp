@@ -1,12 +1,18 @@
 // TextureCache: loads each picture file once and hands out the shared Texture.
 //
 // Keys are the file names as asked for (resolved through FileUtils search paths). Synchronous
-// loads decode on the calling (UI) thread. Background loads decode the PNG into an SDL surface on
-// one worker thread and deliver the texture on the UI thread through MainQueue, so the completion
-// runs at the start of a Director frame; every request gets exactly one completion, with null when
-// the file is missing or damaged, unless a Director reset drops it first (its owner is gone). A
-// missing or damaged file prints one console error naming it. The worker is registered with
-// MainQueue::addBackgroundWaiter, so deterministic loading finishes a load by the next frame.
+// loads decode on the calling (UI) thread, which stalls a frame: scenes load their pictures in the
+// background before they are built, and getSyncDecodeCount() lets tests prove it. Background loads
+// decode the PNG into an SDL surface on a small pool of worker threads and deliver the texture on
+// the UI thread through MainQueue, so the completion runs at the start of a Director frame; every
+// request gets exactly one completion, with null when the file is missing or damaged, unless a
+// Director reset drops it first (its owner is gone). A missing or damaged file prints one console
+// error naming it. The workers are registered with MainQueue::addBackgroundWaiter, so
+// deterministic loading finishes a load by the next frame.
+//
+// Textures delivered by background loads wait in a queue for the renderer, which sends a few of
+// them to the GPU each frame (takeFreshTexture), so a scene's pictures reach the GPU spread over the
+// frames of its loading rather than all in the frame that first draws them.
 //
 // Ownership: the cache holds one reference per texture; sprites and frames hold more. Textures that
 // only the cache still holds are dropped by removeUnusedTextures().
@@ -14,8 +20,10 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +62,14 @@ class TextureCache {
     std::size_t getTextureInUseCount() const;
     // Background requests whose completion has not run yet.
     std::size_t getPendingAsyncCount() const { return pendingAsync_; }
+    // Pictures decoded on the calling thread by addImage since the start (tests of scene building).
+    std::size_t getSyncDecodeCount() const { return syncDecodes_; }
+    // Bytes of decoded pixels the cached textures stand for (4 per pixel; GPU or CPU copy).
+    std::size_t getTextureBytes() const;
+
+    // The next texture a background load delivered that has not been handed out here yet, or null.
+    // The renderer uploads them while a scene loads; textures dropped meanwhile are skipped.
+    Texture::Ptr takeFreshTexture();
 
     // Blocks until the worker has decoded everything asked for so far (their completions are
     // posted but not yet run). Tests and the loading screen's "finish now" use it.
@@ -66,6 +82,7 @@ class TextureCache {
     struct Job {
         std::string fileName;
         std::string fullPath;
+        std::uint64_t sequence = 0;
     };
     // One completion travelling through MainQueue; dropped unrun (a Director reset), it forgets
     // its request so a later one for the same file starts afresh.
@@ -79,14 +96,18 @@ class TextureCache {
     // Requests waiting for the same file: one decode, every callback completes.
     std::unordered_map<std::string, std::vector<Callback>> waiting_;
     std::size_t pendingAsync_ = 0;
+    std::size_t syncDecodes_ = 0;
+    std::deque<std::weak_ptr<Texture>> fresh_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Job> jobs_;
-    bool busy_ = false;
+    int busy_ = 0;  // workers decoding now
+    std::uint64_t nextJob_ = 0, nextDelivery_ = 0;
+    std::map<std::uint64_t, std::function<void()>> decodedJobs_;  // waiting for an earlier job
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace stage
