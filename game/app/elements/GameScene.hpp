@@ -1,5 +1,6 @@
-// GameScene: a scene the scene manager builds. It keeps the record it was built from (`ALL_ARGS`)
-// and, for scenes created through orv::newScene, a `fullname` (the name without the time suffix).
+// GameScene: a scene the scene manager builds. It keeps the record it was built from (`ALL_ARGS`),
+// the pictures its class declares (decoded before it was built, held while it lives) and, for
+// scenes created through orv::newScene, a `fullname` (the name without the time suffix).
 #pragma once
 
 #include <memory>
@@ -7,11 +8,13 @@
 
 #include "app/elements/SceneRecord.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/PictureSet.hpp"
 
 class GameScene : public stage::Scene {
   public:
     SceneRecord ALL_ARGS;
     std::string fullname;
+    stage::PictureSet pictures;
 };
 
 namespace orv {

@@ -41,6 +41,11 @@ std::pair<ResMgr::FileList, ResMgr::FileList> ResMgr::getSceneResList(const std:
     return lists;
 }
 
+ResMgr::FileList ResMgr::getScenePictures(const std::string& name, const SceneArgs& args) const {
+    const SceneClass* sceneClass = SceneClasses::find(name);
+    return sceneClass && sceneClass->picList ? sceneClass->picList(args) : FileList{};
+}
+
 void ResMgr::addSceneRes(const FileList& files, const FileList& sheets, std::function<void()> completion) {
     if (sheets.empty()) {
         loadArmatures(files, std::move(completion));

@@ -24,6 +24,8 @@ class ResMgr : public AppBase {
 
     // The (armature files, sprite sheets) that the scene class `name` declares for args.
     std::pair<FileList, FileList> getSceneResList(const std::string& name, const SceneArgs& args) const;
+    // The pictures that the scene class `name` declares for args; empty when it declares none.
+    FileList getScenePictures(const std::string& name, const SceneArgs& args) const;
     void addSceneRes(const FileList& files, const FileList& sheets, std::function<void()> completion);
     void removeSceneRes(GameScene& scene, const SceneArgs& args);
 

@@ -1,5 +1,6 @@
-// The registry of scene classes, looked up by name. A class is its constructor and its two optional
-// resource lists (armature files and sprite-sheet base names), all taking the record's arguments.
+// The registry of scene classes, looked up by name. A class is its constructor and its optional
+// resource lists (armature files, sprite-sheet base names and pictures), all taking the record's
+// arguments.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,9 @@ struct SceneClass {
     std::function<std::shared_ptr<GameScene>(const SceneArgs&)> create;
     std::function<std::vector<std::string>(const SceneArgs&)> boneList;   // may be empty
     std::function<std::vector<std::string>(const SceneArgs&)> plistList;  // may be empty
+    // Pictures the scene shows (paths below the picture folder), decoded before it is built and
+    // held while it lives; may be empty.
+    std::function<std::vector<std::string>(const SceneArgs&)> picList = {};
 };
 
 class SceneClasses : public Registry<SceneClass> {

@@ -52,24 +52,38 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
     existScenes.clear();
 
     ResMgr::FileList files, sheets;
+    // Each scene's pictures decode on the loading workers alongside the armature files, so that
+    // building the scenes decodes nothing on this thread.
+    // The request's pictures stay here until it is built (the loads' completions hold no owner).
+    const int request = ++lastRequest_;
+    auto& pictures = pendingPictures_[request];
     for (const auto& record : entered) {
         getScene(record.name);  // an unknown name stops the entry here
         auto [recordFiles, recordSheets] = resMgr_.getSceneResList(record.name, record.args);
         files.insert(files.end(), recordFiles.begin(), recordFiles.end());
         sheets.insert(sheets.end(), recordSheets.begin(), recordSheets.end());
+        pictures.emplace_back(resMgr_.getScenePictures(record.name, record.args));
     }
     entering_ = true;
-    resMgr_.addSceneRes(files, sheets, [this, alive = std::weak_ptr<bool>(alive_), entered] {
-        if (alive.lock()) buildScenes(entered);
-    });
+    auto left = std::make_shared<std::size_t>(pictures.size() + 1);
+    auto oneDone = [this, alive = std::weak_ptr<bool>(alive_), entered, request, left] {
+        if (--*left > 0 || !alive.lock()) return;
+        auto node = pendingPictures_.extract(request);
+        if (!node.empty()) buildScenes(entered, std::move(node.mapped()));
+    };
+    for (auto& set : pictures)
+        set.load(oneDone);
+    resMgr_.addSceneRes(files, sheets, oneDone);
 }
 
-void SceneMgr::buildScenes(const SceneList& list) {
+void SceneMgr::buildScenes(const SceneList& list, std::vector<stage::PictureSet> pictures) {
     entering_ = false;
-    for (const auto& record : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const SceneRecord& record = list[i];
         auto scene = getScene(record.name).create(record.args);
         STAGE_ASSERT(scene != nullptr, "scene class built nothing: " + record.name);
         scene->ALL_ARGS = record;
+        scene->pictures = std::move(pictures[i]);
         existScenes.push_back(std::move(scene));
     }
     curSceneIndex = 1;
@@ -98,6 +112,7 @@ void SceneMgr::releasePass() {
             continue;
         }
         scene->removeAllChildren();
+        scene->pictures.release();
     }
     removeScenes = std::move(kept);
     stage::TextureCache::instance().removeUnusedTextures();

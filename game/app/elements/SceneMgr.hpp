@@ -5,6 +5,7 @@
 // presses of home or back make one scene change.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +38,15 @@ class SceneMgr : public AppBase {
     int curSceneIndex = 1;
 
   private:
-    void buildScenes(const SceneList& list);
+    void buildScenes(const SceneList& list, std::vector<stage::PictureSet> pictures);
     void showScene(int index, const SceneRecord& record);
     void releasePass();
 
     ResMgr& resMgr_;
     // From an entry's request until its scenes are built.
     bool entering_ = false;
+    int lastRequest_ = 0;
+    std::map<int, std::vector<stage::PictureSet>> pendingPictures_;
     // Load completions check it, so one arriving after the manager is gone does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
