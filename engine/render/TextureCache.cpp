@@ -60,8 +60,20 @@ TextureCache::~TextureCache() {
         if (worker.joinable()) worker.join();
 }
 
+Texture::Ptr TextureCache::revive(const std::string& fileName) {
+    auto it = alive_.find(fileName);
+    if (it == alive_.end()) return nullptr;
+    Texture::Ptr texture = it->second.lock();
+    if (texture)
+        textures_[fileName] = texture;
+    else
+        alive_.erase(it);
+    return texture;
+}
+
 Texture::Ptr TextureCache::addImage(const std::string& fileName) {
     if (auto it = textures_.find(fileName); it != textures_.end()) return it->second;
+    if (auto texture = revive(fileName)) return texture;
     std::string reason;
     ++syncDecodes_;
     SDL_Surface* s = loadPictureFile(fileName, reason);
@@ -71,11 +83,13 @@ Texture::Ptr TextureCache::addImage(const std::string& fileName) {
     }
     auto texture = Texture::createWithSurface(Texture::inDrawingFormat(s), fileName);
     textures_[fileName] = texture;
+    alive_[fileName] = texture;
     return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& fileName, Callback done) {
     ++pendingAsync_;
+    revive(fileName);
     if (auto it = textures_.find(fileName); it != textures_.end()) {
         auto delivery = std::make_shared<Delivery>(fileName, nullptr, true);
         MainQueue::instance().post(
@@ -148,6 +162,7 @@ void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface
     } else if (surface) {
         texture = Texture::createWithSurface(surface, fileName);
         textures_[fileName] = texture;
+        alive_[fileName] = texture;
         fresh_.push_back(texture);
     }
     auto node = waiting_.extract(fileName);
@@ -218,6 +233,7 @@ std::size_t TextureCache::getTextureInUseCount() const {
 }
 
 std::size_t TextureCache::removeUnusedTextures() {
+    std::erase_if(alive_, [](const auto& entry) { return entry.second.expired(); });
     std::size_t dropped = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.use_count() == 1) {
@@ -232,6 +248,7 @@ std::size_t TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    alive_.clear();
     fresh_.clear();
 }
 

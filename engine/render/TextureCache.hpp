@@ -15,7 +15,9 @@
 // frames of its loading rather than all in the frame that first draws them.
 //
 // Ownership: the cache holds one reference per texture; sprites and frames hold more. Textures that
-// only the cache still holds are dropped by removeUnusedTextures().
+// only the cache still holds are dropped by removeUnusedTextures(). A file's texture removed from
+// the cache while something still uses it comes back when the file is asked for again, rather
+// than being decoded a second time.
 #pragma once
 
 #include <condition_variable>
@@ -91,8 +93,12 @@ class TextureCache {
     void workerLoop();
     void finishAsync(const std::string& fileName, SDL_Surface* surface);
     void abandon(const std::string& fileName, bool cached);
+    // A texture of that file that was taken out of the cache but is still in use somewhere (a
+    // sprite, a held PictureSet) goes back in instead of being decoded again. Null when none is.
+    Texture::Ptr revive(const std::string& fileName);
 
     std::unordered_map<std::string, Texture::Ptr> textures_;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> alive_;  // every file texture made
     // Requests waiting for the same file: one decode, every callback completes.
     std::unordered_map<std::string, std::vector<Callback>> waiting_;
     std::size_t pendingAsync_ = 0;

@@ -25,6 +25,7 @@
 #include "app/treatments/GameTreatments.hpp"
 #include "app/treatments/Trip.hpp"
 #include "engine/core/Director.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "support/game/GameFixture.hpp"
 #include "tools/Autoplay.hpp"
 
@@ -109,6 +110,7 @@ class EachCure : public CureRun, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(EachCure, TheBotCuresThePatientAndTheCelebrationBringsTheNextWithTheBannerCommandsOnTime) {
     const Case c = GetParam();
+    const std::size_t decodes = stage::TextureCache::instance().getSyncDecodeCount();
     enterLobby();
     lobby()->setLevel(c.patient);  // the child calls this patient from the ailment panel
     const int next = lobby()->sortAnimal[static_cast<std::size_t>(lobby()->saveLevel)];
@@ -162,6 +164,9 @@ TEST_P(EachCure, TheBotCuresThePatientAndTheCelebrationBringsTheNextWithTheBanne
     EXPECT_EQ(lobby()->getIllnessAnimal()->index, next) << "the rotation goes on after the called patient";
     EXPECT_EQ(game->bg, nullptr) << "the treatment emptied itself";
     EXPECT_EQ(game->getParent(), lobby());
+    // Every picture of the title, the loading scene, the lobby, the treatment and the celebration
+    // was decoded in the background before it was needed: no frame stalled on a decode.
+    EXPECT_EQ(stage::TextureCache::instance().getSyncDecodeCount(), decodes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Treatments, EachCure,

@@ -14,10 +14,12 @@
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/RibbonConfig.hpp"
+#include "app/config/ScenePictures.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
+#include "engine/render/TextureCache.hpp"
 
 namespace {
 
@@ -141,12 +143,25 @@ void SelScene::startGame() {
         randomAnimalSort();
     }
     peluTipFlag = false;
+    preloadCure(currentPatient());
     illnessAnimal = IllnessAnimal::create(currentPatient());
     addChild(illnessAnimal, PATIENT_Z);
     touchNode = illnessAnimal->addTouchNode();
     orv::touchEvent1_1(touchNode.get(), [this](const orv::TouchEvent&) { replayTip(); });
     setPatientTouch(false);
     moveAnimalWalk();
+}
+
+void SelScene::preloadCure(int patientIndex) {
+    // The coming treatment's pictures decode while its patient walks in and complains, so the game
+    // is built without decoding; the last treatment's pictures are let go and purged now that it
+    // is gone, so the lobby holds one treatment's pictures at a time.
+    std::vector<std::string> paths;
+    for (const auto& name : pictures::treatment(patientIndex))
+        paths.push_back(orv::getPicPath(name));
+    curePictures_ = stage::PictureSet(std::move(paths));
+    stage::TextureCache::instance().removeUnusedTextures();
+    curePictures_.load();
 }
 
 void SelScene::randomAnimalSort() {

@@ -31,6 +31,7 @@
 #include "app/treatments/TreatmentClasses.hpp"
 #include "engine/actions/Action.hpp"
 #include "engine/render/LayerColor.hpp"
+#include "engine/render/PictureSet.hpp"
 
 class SelScene : public GameScene, public Lobby {
   public:
@@ -65,6 +66,8 @@ class SelScene : public GameScene, public Lobby {
     SelScene();
 
     void startGame();
+    // Starts decoding the pictures of that patient's treatment game.
+    void preloadCure(int patientIndex);
     void moveAnimalWalk();
     void randomAnimalSort();
     void tipShow();
@@ -129,6 +132,7 @@ class SelScene : public GameScene, public Lobby {
     BonesExTouchArea::Ptr touchNode;
     TipAnimal::Ptr animalTip;
     TreatmentGame::Ptr cure;
+    stage::PictureSet curePictures_;
     stage::LayerColor::Ptr blackLayer;
     // The second patient figure that celebrates on the backdrop.
     IllnessAnimal::Ptr happyAnimal;

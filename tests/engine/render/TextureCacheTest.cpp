@@ -5,6 +5,7 @@
 
 #include "RenderFixture.hpp"
 #include "engine/core/MainQueue.hpp"
+#include "engine/render/PictureSet.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -158,6 +159,77 @@ TEST_F(TextureCacheTest, AResetDropsLoadsUnderWayAndTheFileCanBeAskedForAgain) {
     EXPECT_EQ(dropped, 0);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(cache.getPendingAsyncCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, ManyBackgroundLoadsCompleteInRequestOrderAndNoneDecodesOnTheUiThread) {
+    auto& cache = TextureCache::instance();
+    std::vector<std::string> names;
+    for (int i = 0; i < 24; ++i) {
+        names.push_back("many_" + std::to_string(i) + ".png");
+        ASSERT_TRUE(stage::Image(8 + i, 8, {0, 0, 200, 255}).savePng(dir.file(names.back())));
+    }
+    const std::size_t decodes = cache.getSyncDecodeCount();
+    std::vector<std::string> done;
+    for (const auto& name : names)
+        cache.addImageAsync(name, [&done, name](Texture::Ptr t) {
+            if (t) done.push_back(name);
+        });
+    stage::Director::instance().setDeterministicLoading(true);
+    frames(1);
+    stage::Director::instance().setDeterministicLoading(false);
+    EXPECT_EQ(done, names);  // whichever worker finished first
+    EXPECT_EQ(cache.getSyncDecodeCount(), decodes);
+    EXPECT_EQ(cache.getTextureBytes(), [&] {
+        std::size_t bytes = 0;
+        for (int i = 0; i < 24; ++i)
+            bytes += static_cast<std::size_t>(8 + i) * 8 * 4;
+        return bytes;
+    }());
+}
+
+TEST_F(TextureCacheTest, ATextureTakenOutOfTheCacheButStillInUseComesBackWithoutASecondDecode) {
+    auto& cache = TextureCache::instance();
+    auto sprite = stage::Sprite::create("one.png");
+    const std::size_t decodes = cache.getSyncDecodeCount();
+    cache.removeTextureForKey("one.png");  // a skin swap drops the key while figures still draw it
+    EXPECT_EQ(cache.addImage("one.png"), sprite->getTexture());
+    EXPECT_EQ(cache.getSyncDecodeCount(), decodes);
+    sprite.reset();
+    cache.removeAllTextures();
+    EXPECT_NE(cache.addImage("one.png"), nullptr);  // nothing used it any more: decoded afresh
+    EXPECT_EQ(cache.getSyncDecodeCount(), decodes + 1);
+}
+
+TEST_F(TextureCacheTest, APictureSetHoldsItsPicturesThroughPurgesUntilReleased) {
+    auto& cache = TextureCache::instance();
+    stage::PictureSet set({"one.png", "two.png", "nowhere.png"});
+    int done = 0;
+    testing::internal::CaptureStderr();
+    set.load([&] { ++done; });
+    EXPECT_EQ(done, 0);
+    cache.waitForWorker();
+    frames(1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(set.isLoaded());
+    EXPECT_EQ(set.getHeldCount(), 2u);  // the missing one is reported and skipped
+    EXPECT_NE(err.find("nowhere.png"), std::string::npos);
+    cache.removeUnusedTextures();
+    const std::size_t decodes = cache.getSyncDecodeCount();
+    EXPECT_NE(cache.getTextureForKey("one.png"), nullptr);
+    stage::Sprite::create("two.png");
+    EXPECT_EQ(cache.getSyncDecodeCount(), decodes);  // built from the held picture
+    set.release();
+    EXPECT_EQ(cache.removeUnusedTextures(), 2u);
+
+    stage::PictureSet empty;
+    bool emptyDone = false;
+    empty.load([&] { emptyDone = true; });
+    EXPECT_TRUE(emptyDone);  // nothing to wait for: at once
 }
 
 }  // namespace
