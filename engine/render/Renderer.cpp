@@ -118,7 +118,7 @@ void Renderer::uploadFreshTextures() {
     if (!sdl) return;
     // A few milliseconds a frame: a scene's pictures arrive while its loading screen shows, and
     // the first frame that draws them finds them on the GPU already.
-    constexpr auto BUDGET = std::chrono::milliseconds(4);
+    constexpr auto BUDGET = std::chrono::milliseconds(8);
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < BUDGET) {
         Texture::Ptr texture = TextureCache::instance().takeFreshTexture();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -194,6 +195,19 @@ Texture::Ptr TextureCache::takeFreshTexture() {
         if (texture) return texture;
     }
     return nullptr;
+}
+
+void TextureCache::afterUploads(std::function<void()> then, int maxFrames) {
+    bool waiting = false;
+    for (const auto& texture : fresh_)
+        waiting |= !texture.expired();
+    if (!waiting || maxFrames <= 0 || Director::instance().isDeterministicLoading()) {
+        then();
+        return;
+    }
+    MainQueue::instance().post([this, then = std::move(then), maxFrames]() mutable {
+        afterUploads(std::move(then), maxFrames - 1);
+    });
 }
 
 std::size_t TextureCache::getTextureBytes() const {

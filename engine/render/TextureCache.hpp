@@ -72,6 +72,11 @@ class TextureCache {
     // The next texture a background load delivered that has not been handed out here yet, or null.
     // The renderer uploads them while a scene loads; textures dropped meanwhile are skipped.
     Texture::Ptr takeFreshTexture();
+    // Runs then on the UI thread once the renderer has taken every fresh texture (checked at the
+    // start of each frame, for at most maxFrames frames), so that a scene built then draws its first
+    // frame without uploads. At once when none is waiting, and always at once with the Director's
+    // deterministic loading, so headless runs keep their timing whatever has been drawn.
+    void afterUploads(std::function<void()> then, int maxFrames = 30);
 
     // Blocks until the worker has decoded everything asked for so far (their completions are
     // posted but not yet run). Tests and the loading screen's "finish now" use it.

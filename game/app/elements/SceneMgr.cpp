@@ -68,8 +68,12 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
     auto left = std::make_shared<std::size_t>(pictures.size() + 1);
     auto oneDone = [this, alive = std::weak_ptr<bool>(alive_), entered, request, left] {
         if (--*left > 0 || !alive.lock()) return;
-        auto node = pendingPictures_.extract(request);
-        if (!node.empty()) buildScenes(entered, std::move(node.mapped()));
+        // Built once the new pictures are on the GPU, so its first frame uploads nothing.
+        stage::TextureCache::instance().afterUploads([this, alive, entered, request] {
+            if (!alive.lock()) return;
+            auto node = pendingPictures_.extract(request);
+            if (!node.empty()) buildScenes(entered, std::move(node.mapped()));
+        });
     };
     for (auto& set : pictures)
         set.load(oneDone);
