@@ -72,9 +72,10 @@ def render_layers(layers, out_wav, final=(), rate=SFX_RATE, norm=-3.0):
 
 
 def build_sfx(name, layers, outdir, final=(), norm=-3.0):
+    from . import loudness
     wav = raster.cache_path("sfx", name + ".wav")
     render_layers(layers, wav, final=final, norm=norm)
-    return to_ogg(wav, os.path.join(outdir, name + ".ogg"))
+    return loudness.encode_matched(wav, os.path.join(outdir, name + ".ogg"), loudness.EFFECT_LUFS)
 
 
 ESPEAK_VOICE = {
@@ -101,11 +102,14 @@ def build_voice(name, lang, text, spk, res_dir):
     voice = ESPEAK_VOICE[lang] + "+" + spk.variant
     raster.run(["espeak-ng", "-v", voice, "-p", str(spk.pitch), "-s", str(spk.speed), "-a", "160",
                 "-w", raw, text])
-    # espeak's own level varies by language; peak-normalise last so every clip matches
+    # espeak's own level varies by language and by sentence: the loudness step, not the peak,
+    # makes every clip of every language sound equally loud
+    from . import loudness
     sox(raw, "-r", VOICE_RATE, "-c", 1, "-b", 16, wav, "highpass", 90, "pitch", spk.shift,
         *(spk.extra + ["silence", 1, 0.02, "0.3%", "reverse", "silence", 1, 0.02, "0.3%",
                        "reverse", "pad", 0.06, 0.12, "norm", -1.5]))
-    return to_ogg(wav, os.path.join(res_dir, "music_" + lang, name + ".ogg"))
+    return loudness.encode_matched(wav, os.path.join(res_dir, "music_" + lang, name + ".ogg"),
+                                   loudness.VOICE_LUFS)
 
 
 def build_module(mod, res_dir, pool):

@@ -229,7 +229,9 @@ def build(name, score, outdir):
     samples = int(round(loop * RATE))
     audio.sox(raw, wav, "reverb", score.get("reverb", 30), 50, 70, "trim", "%ds" % samples,
               "%ds" % samples, "gain", "-n", -1.0)
-    return audio.to_ogg(wav, os.path.join(outdir, name + ".ogg"))
+    from . import loudness
+    return loudness.encode_matched(wav, os.path.join(outdir, name + ".ogg"), loudness.MUSIC_LUFS,
+                                   measure_rate=22050)
 
 
 if __name__ == "__main__":

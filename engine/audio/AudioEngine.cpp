@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,23 @@ struct AudioEngine::State {
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
     bool paused = false;
+    // Effects that lower the music while they sound, and the share of its volume it keeps then.
+    std::set<int> duckers;
+    float duckVolume = 0.5f;
+    bool duckWatch = false;
+
+    bool sounding(int handle) const {
+        return waitingEffects.count(handle) > 0 || backend->isEffectPlaying(handle);
+    }
+    void applyMusicVolume() {
+        backend->setMusicVolume(duckers.empty() ? musicVolume : musicVolume * duckVolume);
+    }
+    // Drops the duckers that ended; true when the music is still lowered.
+    bool refreshDuck() {
+        std::erase_if(duckers, [this](int handle) { return !sounding(handle); });
+        applyMusicVolume();
+        return !duckers.empty();
+    }
 
     void finishLoad(const ClipKey& key, std::shared_ptr<AudioClip> clip, const std::string& error) {
         Clip& entry = clips[key];
@@ -91,6 +109,18 @@ AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend)
 }
 
 AudioEngine::~AudioEngine() = default;
+
+void AudioEngine::watchDuckers(const std::weak_ptr<State>& weak) {
+    // Checked at the start of every frame while an effect holds the music down.
+    MainQueue::instance().post([weak] {
+        auto state = weak.lock();
+        if (!state) return;
+        if (state->refreshDuck())
+            watchDuckers(weak);
+        else
+            state->duckWatch = false;
+    });
+}
 
 std::unique_ptr<AudioEngine> AudioEngine::createDesktop(bool mute) {
     if (mute) return std::make_unique<AudioEngine>(std::make_unique<NullAudioBackend>());
@@ -166,14 +196,32 @@ bool AudioEngine::isMusicPlaying() const {
 
 void AudioEngine::setMusicVolume(float volume) {
     state_->musicVolume = clamped(volume);
-    state_->backend->setMusicVolume(state_->musicVolume);
+    state_->applyMusicVolume();
 }
 
 float AudioEngine::getMusicVolume() const {
     return state_->musicVolume;
 }
 
-int AudioEngine::playEffect(const std::string& name, bool loop) {
+int AudioEngine::playEffect(const std::string& name, bool loop, bool ducksMusic) {
+    int handle = startEffect(name, loop);
+    if (handle > 0 && ducksMusic) {
+        state_->duckers.insert(handle);
+        state_->applyMusicVolume();
+        if (!state_->duckWatch) {
+            state_->duckWatch = true;
+            watchDuckers(state_);
+        }
+    }
+    return handle;
+}
+
+void AudioEngine::setDuckVolume(float share) {
+    state_->duckVolume = clamped(share);
+    state_->applyMusicVolume();
+}
+
+int AudioEngine::startEffect(const std::string& name, bool loop) {
     State& state = *state_;
     std::string fullPath = FileUtils::instance().fullPathForFilename(name);
     if (fullPath.empty()) {
@@ -199,13 +247,14 @@ int AudioEngine::playEffect(const std::string& name, bool loop) {
 
 void AudioEngine::stopEffect(int handle) {
     if (handle <= 0) return;
-    if (state_->waitingEffects.erase(handle) > 0) return;
-    state_->backend->stopEffect(handle);
+    if (state_->waitingEffects.erase(handle) == 0) state_->backend->stopEffect(handle);
+    if (state_->duckers.count(handle)) state_->refreshDuck();
 }
 
 void AudioEngine::stopAllEffects() {
     state_->waitingEffects.clear();
     state_->backend->stopAllEffects();
+    state_->refreshDuck();
 }
 
 bool AudioEngine::isEffectPlaying(int handle) const {

@@ -42,10 +42,15 @@ class AudioEngine {
     // while its file loads and while the output is paused.
     bool isMusicPlaying() const;
     void setMusicVolume(float volume);
+    // The volume set, whether or not a voice clip holds the music down just now.
     float getMusicVolume() const;
 
     // Returns the effect's handle (> 0), or 0 when nothing will sound (see the failure rules above).
-    int playEffect(const std::string& name, bool loop = false);
+    // An effect that ducks the music (a voice clip) lowers it to the duck share of its volume
+    // from now until the effect ends or is stopped; the music comes back at the first frame after.
+    int playEffect(const std::string& name, bool loop = false, bool ducksMusic = false);
+    // The share of the music volume kept while a ducking effect sounds (default 0.5, -6 dB).
+    void setDuckVolume(float share);
     // Stops one effect, or cancels it if its file is still loading. Unknown or ended handles and 0
     // are ignored.
     void stopEffect(int handle);
@@ -85,6 +90,8 @@ class AudioEngine {
     std::unique_ptr<LoadWorker> worker_;
 
     void startLoad(SoundKind kind, const std::string& fullPath);
+    int startEffect(const std::string& name, bool loop);
+    static void watchDuckers(const std::weak_ptr<State>& state);
 };
 
 }  // namespace stage

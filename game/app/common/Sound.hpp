@@ -16,8 +16,13 @@ inline constexpr const char* BTN_CLICK_SOUND = "btn_click.ogg";
 void playMusic(const std::string& name, bool loop = true);
 
 // An effect on its own channel (effects overlap each other and the music). Returns the handle that
-// stops it (AudioEngine::stopEffect), or 0 when the file cannot be played.
+// stops it (AudioEngine::stopEffect), or 0 when the file cannot be played. A voice clip ducks the
+// music while it speaks.
 int playSound(const std::string& name, bool loop = false);
+
+// True for a sound path ("music_<lang>/<file>") whose file is spoken in the language folders, that
+// is, a voice clip rather than an effect (effects lie in the English folder alone).
+bool isVoiceClip(const std::string& name);
 
 // One of names, drawn uniformly with orv::random, as looping background music. An empty list is a
 // programming error.

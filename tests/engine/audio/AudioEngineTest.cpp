@@ -225,3 +225,32 @@ TEST(AudioEngineMute, MutedEngineChecksFilesButOpensNoDevice) {
     EXPECT_EQ(audio->playEffect("missing.ogg"), 0);
     stage::FileUtils::resetInstance();
 }
+
+TEST_F(AudioEngineTest, VoiceClipsDuckTheMusicWhileTheySoundAndItComesBackWhenTheLastEnds) {
+    audio->setMusicVolume(0.4f);
+    audio->preloadEffect("beep.ogg");
+    nextFrame(0.0);
+    audio->playEffect("beep.ogg");  // an ordinary effect leaves the music alone
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.4f);
+
+    int first = audio->playEffect("beep.ogg", false, true);
+    int second = audio->playEffect("beep.ogg", false, true);
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(audio->getMusicVolume(), 0.4f);  // the volume set is unchanged
+    audio->setMusicVolume(0.8f);                     // a change meanwhile is ducked too
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.4f);
+    audio->stopEffect(first);
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.4f);  // the second still speaks
+
+    audio->backend().stopEffect(second);  // it ends on its own
+    nextFrame(0.1);
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.8f);
+
+    audio->playEffect("beep.ogg", false, true);
+    audio->setDuckVolume(0.25f);
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.2f);
+    audio->stopAllEffects();
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.8f);
+    EXPECT_EQ(audio->playEffect("nowhere.ogg", false, true), 0);  // nothing sounds: no ducking
+    EXPECT_FLOAT_EQ(recording->musicVolume(), 0.8f);
+}

@@ -95,3 +95,24 @@ TEST_F(SoundTest, RandomMusicDrawsEveryPieceOfTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundTest, AVoiceClipDucksTheMusicWhileItSpeaksAndAnEffectDoesNot) {
+    files.put("music_en/hello.ogg", "OggS and then some");
+    files.put("music_fr/hello.ogg", "OggS and then some");
+    stage::AudioEngine::shared().setMusicVolume(0.4f);
+    EXPECT_TRUE(orv::isVoiceClip(orv::getMusicPath("hello.ogg")));
+    EXPECT_FALSE(orv::isVoiceClip(orv::getMusicPath("pop.ogg")));
+    orv::playMusic(orv::getMusicPath("a.ogg"));
+    orv::playSound(orv::getMusicPath("pop.ogg"));
+    frames(1);
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.4f);
+    int voice = orv::playSound(orv::getMusicPath("hello.ogg"));
+    frames(1);
+    EXPECT_LT(audio->musicVolume(), 0.4f * 0.6f);
+    stage::AudioEngine::shared().stopEffect(voice);
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.4f);
+}
+
+}  // namespace
