@@ -1,5 +1,6 @@
 #include "engine/core/Director.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/ErrorGuard.hpp"
@@ -22,8 +23,10 @@ void Director::setFrameSize(int pixelWidth, int pixelHeight) {
     STAGE_ASSERT(pixelWidth > 0 && pixelHeight > 0, "setFrameSize: frame must not be empty");
     const Size before = visibleSize_;
     frameSize_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
-    visibleSize_ = {static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight),
-                    DESIGN_HEIGHT};
+    const float width = static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight);
+    const float shown = maxVisibleWidth_ > 0 ? std::min(width, maxVisibleWidth_) : width;
+    visibleSize_ = {shown, DESIGN_HEIGHT};
+    leftBar_ = (width - shown) / 2;
     if (visibleSize_ == before) return;
     // A listener may add or remove listeners: walk a copy.
     auto listeners = frameSizeListeners_;

@@ -32,13 +32,20 @@ class Director {
 
     static Director& instance();
 
-    // Fitting: the frame in pixels sets the visible design size. A change of size is told to every
-    // frame-size listener, with the new visible size.
+    // Fitting: the frame in pixels sets the visible design size, 640 points high and as wide as the
+    // frame allows, up to the widest design width (when one is set). A change of size is told to
+    // every frame-size listener, with the new visible size.
     void setFrameSize(int pixelWidth, int pixelHeight);
     using FrameSizeListener = std::function<void(Size visible)>;
     // Returns the id that removes it.
     int addFrameSizeListener(FrameSizeListener listener);
     void removeFrameSizeListener(int id);
+    // Frames wider than this many points show a design area this wide, centred between two bars
+    // (0, the default: no limit). Applies from the next setFrameSize.
+    void setMaxVisibleWidth(float points) { maxVisibleWidth_ = points; }
+    // Points between the frame's left edge and the design area (one bar's width); 0 when the design
+    // area fills the frame.
+    float getLeftBar() const { return leftBar_; }
     Size getFrameSize() const { return frameSize_; }
     Size getVisibleSize() const { return visibleSize_; }
     Size getWinSize() const { return visibleSize_; }
@@ -102,6 +109,8 @@ class Director {
 
     Size frameSize_{1136, 640};
     Size visibleSize_{1136, 640};
+    float maxVisibleWidth_ = 0;
+    float leftBar_ = 0;
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> next_;
     Scheduler scheduler_;

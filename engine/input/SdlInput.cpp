@@ -13,7 +13,8 @@ enum Phase { BEGAN, MOVED, ENDED };
 Vec2 SdlInput::pixelsToPoints(float px, float py, int windowWidth, int windowHeight) {
     float scale = Director::DESIGN_HEIGHT / static_cast<float>(windowHeight);
     (void)windowWidth;
-    return {px * scale, (static_cast<float>(windowHeight) - py) * scale};
+    // The design area sits between the bars of a frame wider than it.
+    return {px * scale - Director::instance().getLeftBar(), (static_cast<float>(windowHeight) - py) * scale};
 }
 
 void SdlInput::setWindowSize(int width, int height) {

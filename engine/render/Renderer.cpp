@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
@@ -44,7 +44,10 @@ Renderer::~Renderer() {
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
     STAGE_ASSERT(window != nullptr, "Renderer::createForWindow: no window");
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Vsync where the driver offers it: frames come when the screen can show them.
+    SDL_Renderer* r = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) throw Error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
     registerTransitionStyles();
@@ -84,6 +87,12 @@ SDL_Renderer* Renderer::getSdlRenderer() const {
     return backend_->sdlRenderer();
 }
 
+bool Renderer::hasVsync() const {
+    SDL_Renderer* r = backend_->sdlRenderer();
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 int Renderer::getPixelWidth() const {
     return backend_->pixelWidth();
 }
@@ -97,6 +106,7 @@ float Renderer::getPointScale() const {
 void Renderer::refreshOutputSize() {
     scale_ = backend_->pointScale();
     pixelHeight_ = static_cast<float>(backend_->pixelHeight());
+    leftBar_ = imageTarget_ ? 0 : Director::instance().getLeftBar();
 }
 
 // --- frame ---------------------------------------------------------------------------------------
@@ -131,7 +141,17 @@ void Renderer::drawScene(Scene& scene) {
     uploadFreshTextures();
     beginFrame();
     scene.visit(*this, AffineTransform::identity());
+    drawBars();
     endFrame();
+}
+
+void Renderer::drawBars() {
+    if (leftBar_ <= 0) return;
+    // Backgrounds end at the widest design width; beyond it the frame is black, not bare edges.
+    const float shown = Director::instance().getVisibleSize().width, height = pixelHeight_ / scale_;
+    const Color4B black{0, 0, 0, 255};
+    drawSolidRect(Rect(-leftBar_, 0, leftBar_, height), AffineTransform::identity(), black);
+    drawSolidRect(Rect(shown, 0, leftBar_ + 1, height), AffineTransform::identity(), black);
 }
 
 void Renderer::beginFrame() {

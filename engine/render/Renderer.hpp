@@ -132,6 +132,8 @@ class Renderer {
     const std::vector<BatchRecord>& getLastFrameBatchList() const { return lastBatchList_; }
 
     SDL_Renderer* getSdlRenderer() const;
+    // True for a renderer whose presents wait for the screen's refresh (a window with vsync).
+    bool hasVsync() const;
     bool isSoftwareImage() const { return imageTarget_ != nullptr; }
 
   private:
@@ -151,7 +153,11 @@ class Renderer {
     // A rectangle in node space whose left/right edges show u0/u1 and top/bottom edges v0/v1.
     void pushQuad(Texture* texture, const Rect& local, float u0, float u1, float vTop, float vBottom,
                   const AffineTransform& toWorld, Color4B color, BlendMode blend);
-    Vec2 toPixels(Vec2 world) const { return {world.x * scale_, pixelHeight_ - world.y * scale_}; }
+    Vec2 toPixels(Vec2 world) const {
+        return {(world.x + leftBar_) * scale_, pixelHeight_ - world.y * scale_};
+    }
+    // Covers the frame beside a design area narrower than it.
+    void drawBars();
     void refreshOutputSize();
     void drawPendingFrame();
 
@@ -180,6 +186,7 @@ class Renderer {
     Texture::Ptr captureTarget_;
     float scale_ = 1;
     float pixelHeight_ = 0;
+    float leftBar_ = 0;  // points; the Director's, for the renderers that draw its scene
     int batches_ = 0, triangles_ = 0, lastBatches_ = 0, lastTriangles_ = 0;
     bool recordBatches_ = false;
     std::vector<BatchRecord> batchList_, lastBatchList_;

@@ -248,6 +248,8 @@ std::size_t TextureCache::getTextureInUseCount() const {
 
 std::size_t TextureCache::removeUnusedTextures() {
     std::erase_if(alive_, [](const auto& entry) { return entry.second.expired(); });
+    // Runs that draw only now and then (headless) take few fresh textures: forget the gone ones.
+    std::erase_if(fresh_, [](const auto& texture) { return texture.expired(); });
     std::size_t dropped = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.use_count() == 1) {

@@ -66,7 +66,8 @@ void TransitionFadeDown::visit(Renderer& renderer, const AffineTransform& parent
         for (int col = 0; col < cols; ++col) {
             float x = static_cast<float>(col) * tile;
             float w = std::min(tile, visible.width - x);
-            Rect src(x * scale, static_cast<float>(row) * tile * scale, w * scale, tile * scale);
+            Rect src((x + Director::instance().getLeftBar()) * scale, static_cast<float>(row) * tile * scale,
+                     w * scale, tile * scale);
             // The tile shrinks about its centre, showing the middle of its picture.
             float sw = w * o, sh = tile * o;
             Rect dst(x + (w - sw) / 2, y + (tile - sh) / 2, sw, sh);

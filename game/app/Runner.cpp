@@ -2,19 +2,19 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
 
+#include "app/DesktopWindow.hpp"
 #include "app/FrameStats.hpp"
 #include "app/KeyMoments.hpp"
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
+#include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
 #include "app/elements/MyApp.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -42,8 +42,6 @@ std::string findGameRoot(const char* argv0) {
 }
 
 namespace {
-
-constexpr float FRAME = 1.0f / 60;
 
 std::string shotName(const std::string& dir, int index) {
     char name[32];
@@ -121,8 +119,7 @@ class GameRun {
         if (o_.headless) {
             renderer_ = stage::Renderer::createHeadless(o_.width, o_.height);
         } else {
-            window_ = SDL_CreateWindow("Pelu's Clinic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       o_.width, o_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            window_ = desktop::openWindow(o_.width, o_.height, findGameRoot(o_.argv0.c_str()));
             if (!window_) {
                 std::fprintf(stderr, "pelu-clinic: no window (%s); try --headless\n", SDL_GetError());
                 SDL_Quit();
@@ -131,8 +128,11 @@ class GameRun {
             renderer_ = stage::Renderer::createForWindow(window_);
         }
         auto& director = stage::Director::instance();
-        // The fitting step: the design area is 640 points high and W follows the screen.
+        // The fitting step: the design area is 640 points high and W follows the screen, up to the
+        // width where the backgrounds end; a wider screen shows it between bars.
+        director.setMaxVisibleWidth(MAX_PIC_WIDTH);
         director.setFrameSize(o_.width, o_.height);
+        clock_ = desktop::FrameClock(o_.headless, !renderer_->hasVsync());
         // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
         director.setDeterministicLoading(o_.headless);
         // Nothing in a frame's update depends on its drawing: headless, only frames whose pixels are
@@ -159,34 +159,36 @@ class GameRun {
         }
         for (auto& driver : drivers_)
             stage::runGuarded([&] { driver->start(); });
-        next_ = std::chrono::steady_clock::now();
     }
 
     // --- one frame ---------------------------------------------------------------------------
     void runFrame(int frame) {
         pollInput();
-        driveBefore(frame);
-        stage::Director::instance().step(FRAME);
+        const float dt = clock_.next();
+        driveBefore(frame, dt);
+        stage::Director::instance().step(dt);
         takeScreenshot(frame);
-        driveAfter(frame);
+        driveAfter(frame, dt);
         if (stats_) stats_->afterStep();
-        pace();
+        clock_.pace();
     }
 
     void pollInput() {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
+            if (desktop::handleWindowKey(window_, event)) continue;
             if (!input_.handle(event)) running_ = false;
+        }
     }
 
-    void driveBefore(int frame) {
+    void driveBefore(int frame, float dt) {
         for (auto& driver : drivers_)
-            stage::runGuarded([&] { driver->beforeUpdate(frame, FRAME); });
+            stage::runGuarded([&] { driver->beforeUpdate(frame, dt); });
     }
 
-    void driveAfter(int frame) {
+    void driveAfter(int frame, float dt) {
         for (auto& driver : drivers_) {
-            stage::runGuarded([&] { driver->afterUpdate(frame, FRAME); });
+            stage::runGuarded([&] { driver->afterUpdate(frame, dt); });
             if (!exitCode_) exitCode_ = driver->exitCode();
         }
     }
@@ -195,15 +197,6 @@ class GameRun {
     void takeScreenshot(int frame) {
         if (!o_.screenshots.empty() && (frame + 1) % 60 == 0)
             renderer_->saveScreenshot(shotName(o_.screenshots, ++shots_));
-    }
-
-    // A window shows frames at 60 a second; a headless run goes as fast as it can.
-    void pace() {
-        if (o_.headless) return;
-        next_ += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next_);
-        if (std::chrono::steady_clock::now() > next_ + std::chrono::milliseconds(100))
-            next_ = std::chrono::steady_clock::now();
     }
 
     // --- shut-down ---------------------------------------------------------------------------
@@ -230,7 +223,7 @@ class GameRun {
     bool running_ = true;
     std::optional<int> exitCode_;
     int shots_ = 0;
-    std::chrono::steady_clock::time_point next_;
+    desktop::FrameClock clock_{true, false};
 };
 
 }  // namespace

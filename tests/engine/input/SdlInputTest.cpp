@@ -103,3 +103,24 @@ TEST_F(SdlInputTest, BackKeysAndWindowEvents) {
     EXPECT_FALSE(input.handle(quit));
     AppEvents::instance().removeAllListeners();
 }
+
+TEST(SdlInputConversion, AFrameWiderThanTheDesignAreaShowsItBetweenBarsAndTouchesLandInIt) {
+    auto& director = stage::Director::instance();
+    director.setMaxVisibleWidth(1387);
+    struct Case {
+        int w, h;
+        float visible, bar;
+    };
+    // 1136 × 640 and 2.17 : 1 fill the frame; a 20 : 9 phone and a stretched window get bars.
+    for (Case c : {Case{1136, 640, 1136, 0}, Case{1387, 640, 1387, 0}, Case{2400, 1080, 1387, 17.6f},
+                   Case{3000, 640, 1387, 806.5f}}) {
+        director.setFrameSize(c.w, c.h);
+        EXPECT_NEAR(director.getVisibleSize().width, c.visible, 0.05f) << c.w << " x " << c.h;
+        EXPECT_NEAR(director.getLeftBar(), c.bar, 0.05f) << c.w << " x " << c.h;
+        // The design area's left edge is where the bar ends.
+        float barPixels = c.bar * static_cast<float>(c.h) / 640;
+        EXPECT_NEAR(SdlInput::pixelsToPoints(barPixels, 0, c.w, c.h).x, 0, 0.05f);
+    }
+    director.setMaxVisibleWidth(0);
+    director.setFrameSize(1136, 640);
+}

@@ -11,6 +11,14 @@
 
 namespace {
 
+// Probes in pixels of an output (y up from its bottom row).
+void expectPixelsOf(const stage::Image& px, std::initializer_list<test::PixelProbe> probes) {
+    for (const auto& p : probes)
+        EXPECT_TRUE(test::near(px.getPixel(static_cast<int>(p.x), px.getHeight() - 1 - static_cast<int>(p.y)),
+                               p.want))
+            << p.what;
+}
+
 using stage::BlendMode;
 using stage::Color4B;
 using stage::Sprite;
@@ -344,6 +352,32 @@ TEST_F(RendererTest, SixHundredFortyPointsFillThePixelHeightOfAnyFrame) {
     EXPECT_TRUE(near(px.getPixel(1023, 0), {0, 0, 255, 255}));
     big.reset();
     renderer->installAsDrawHandler();
+}
+
+TEST_F(RendererTest, AFrameWiderThanTheWidestDesignWidthShowsItCentredBetweenBlackBars) {
+    auto& director = stage::Director::instance();
+    director.setMaxVisibleWidth(1387);
+    auto wide = stage::Renderer::createHeadless(1787, 640);  // 200 points of bar either side
+    wide->installAsDrawHandler();
+    frames(1);
+    EXPECT_FLOAT_EQ(director.getVisibleSize().width, 1387);
+    auto corner = Sprite::createWithTexture(solidTexture(100, 100, {0, 255, 0, 255}));
+    corner->setAnchorPoint({0, 0});
+    scene->addChild(corner, 1);
+    // Wider than the design area, as a node reaching past the background would be.
+    auto layer = stage::LayerColor::create({0, 0, 255, 255}, 2000, 640);
+    layer->setPosition(-300, 0);
+    scene->addChild(layer);
+    frames(1);
+    stage::Image px = wide->readPixels();
+    expectPixelsOf(px, {{"left bar", 100, 320, {0, 0, 0, 255}},
+                        {"design area's corner", 205, 5, {0, 255, 0, 255}},
+                        {"design area", 1000, 320, {0, 0, 255, 255}},
+                        {"right bar", 1700, 320, {0, 0, 0, 255}}});
+    director.setMaxVisibleWidth(0);
+    wide.reset();
+    renderer->installAsDrawHandler();
+    frames(1);
 }
 
 TEST_F(RendererTest, ScreenshotIsTheCurrentFrameAsPng) {
