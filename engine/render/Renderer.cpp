@@ -87,12 +87,6 @@ SDL_Renderer* Renderer::getSdlRenderer() const {
     return backend_->sdlRenderer();
 }
 
-bool Renderer::hasVsync() const {
-    SDL_Renderer* r = backend_->sdlRenderer();
-    SDL_RendererInfo info;
-    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
 int Renderer::getPixelWidth() const {
     return backend_->pixelWidth();
 }

@@ -132,8 +132,6 @@ class Renderer {
     const std::vector<BatchRecord>& getLastFrameBatchList() const { return lastBatchList_; }
 
     SDL_Renderer* getSdlRenderer() const;
-    // True for a renderer whose presents wait for the screen's refresh (a window with vsync).
-    bool hasVsync() const;
     bool isSoftwareImage() const { return imageTarget_ != nullptr; }
 
   private:

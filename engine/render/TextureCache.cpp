@@ -16,11 +16,12 @@
 namespace stage {
 namespace {
 
-// Enough to decode a scene's pictures side by side, while leaving cores to the UI thread and the
-// audio and armature workers.
+// Two decode a scene's pictures in well under half the time of one, while leaving cores to the UI
+// thread and the audio and armature workers; each more worker keeps a malloc arena of decoded
+// pictures' size (about 13 MB of resident memory each) for little more speed.
 std::size_t workerCount() {
     unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp<std::size_t>(cores > 2 ? cores / 2 : 1, 1, 4);
+    return std::clamp<std::size_t>(cores > 2 ? cores / 2 : 1, 1, 2);
 }
 
 }  // namespace

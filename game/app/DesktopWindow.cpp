@@ -48,7 +48,7 @@ float FrameClock::next() {
 }
 
 void FrameClock::pace() {
-    if (fixed_ || !paced_) return;
+    if (fixed_) return;
     due_ += std::chrono::microseconds(16667);
     std::this_thread::sleep_until(due_);
     // Far behind (a stall): start counting again from now rather than rushing to catch up.

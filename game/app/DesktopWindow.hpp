@@ -1,8 +1,9 @@
 // DesktopWindow: what the desktop build adds around the game's window: its title and icon, F11 for
 // fullscreen, and the frame clock. A window steps the game by the real time each frame took,
 // clamped so that a stall (a drag of the window, a slow disk) slows the game down for a moment
-// instead of skipping it ahead; it paces itself to 60 frames a second where the driver offers no
-// vsync. Headless runs step a fixed 1/60 s, as fast as they can, so every run is reproducible.
+// instead of skipping it ahead, and at most 60 frames a second: a driver that claims vsync does
+// not always wait for the screen (off-screen and some virtual displays). Headless runs step a
+// fixed 1/60 s, as fast as they can, so every run is reproducible.
 #pragma once
 
 #include <chrono>
@@ -29,16 +30,16 @@ class FrameClock {
     static constexpr float FIXED_STEP = 1.0f / 60;
     static constexpr float MAX_STEP = 1.0f / 20;  // a longer frame counts as this long
 
-    // fixed: the headless step; paced: sleep to 60 frames a second (a window without vsync).
-    FrameClock(bool fixed, bool paced) : fixed_(fixed), paced_(paced) {}
+    // fixed: the headless step, unpaced; otherwise a window's real time, paced.
+    explicit FrameClock(bool fixed) : fixed_(fixed) {}
     // Seconds the coming frame steps the game by.
     float next();
-    // Waits out the rest of the frame where the clock paces itself.
+    // Waits out the rest of a 1/60 s frame (a window; with vsync the present has mostly waited).
     void pace();
 
   private:
     using Clock = std::chrono::steady_clock;
-    bool fixed_, paced_;
+    bool fixed_;
     bool started_ = false;
     Clock::time_point last_, due_;
 };

@@ -132,7 +132,7 @@ class GameRun {
         // width where the backgrounds end; a wider screen shows it between bars.
         director.setMaxVisibleWidth(MAX_PIC_WIDTH);
         director.setFrameSize(o_.width, o_.height);
-        clock_ = desktop::FrameClock(o_.headless, !renderer_->hasVsync());
+        clock_ = desktop::FrameClock(o_.headless);
         // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
         director.setDeterministicLoading(o_.headless);
         // Nothing in a frame's update depends on its drawing: headless, only frames whose pixels are
@@ -223,7 +223,7 @@ class GameRun {
     bool running_ = true;
     std::optional<int> exitCode_;
     int shots_ = 0;
-    desktop::FrameClock clock_{true, false};
+    desktop::FrameClock clock_{true};
 };
 
 }  // namespace

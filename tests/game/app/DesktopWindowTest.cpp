@@ -17,10 +17,10 @@ TEST(FrameClock, AWindowStepsByTheRealFrameTimeClampedSoAStallDoesNotSkipTheGame
                    Case{0.5, desktop::FrameClock::MAX_STEP}, Case{-0.01, 0}})
         EXPECT_FLOAT_EQ(desktop::windowStep(c.seconds), c.step) << c.seconds;
 
-    desktop::FrameClock headless(true, false);
+    desktop::FrameClock headless(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_FLOAT_EQ(headless.next(), 1.0f / 60);
-    desktop::FrameClock window(false, false);
+    desktop::FrameClock window(false);
     window.next();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     float step = window.next();
