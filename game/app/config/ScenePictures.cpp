@@ -2,12 +2,14 @@
 
 #include "app/config/BumpHeadConfig.hpp"
 #include "app/config/CharacterConfig.hpp"
+#include "app/config/FeverConfig.hpp"
 #include "app/config/LoadingConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/RibbonConfig.hpp"
 #include "app/config/TitleConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "app/config/TripConfig.hpp"
+#include "app/config/VaccineConfig.hpp"
 
 namespace pictures {
 namespace {
@@ -59,6 +61,14 @@ std::vector<std::string> treatment(int patientIndex) {
             break;
         case 3:
             files.emplace_back(bumphead::DOTTED_LINE);
+            break;
+        case 5:
+            files.insert(files.end(),
+                         {fever::TOWEL, fever::HOT_TOWEL, fever::CUP_OUTLINE, fever::FOREHEAD_OUTLINE,
+                          fever::GAUGE, fever::MERCURY, fever::GAUGE_SHINE, fever::GAUGE_HOT});
+            break;
+        case 6:
+            files.emplace_back(vaccine::COTTON);
             break;
         default:
             break;
