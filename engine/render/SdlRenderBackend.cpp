@@ -6,6 +6,7 @@
 
 #include "engine/core/Director.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SurfaceQuadBlend.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace stage {
@@ -155,7 +156,8 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
             if (copies) {
                 // Copies go after what was gathered before them.
                 flushPending();
-                if (copyTurnedQuad(sdlTexture, q)) {
+                if ((blend == BlendMode::NORMAL && blendTurnedQuad(sdlTexture, q)) ||
+                    copyTurnedQuad(sdlTexture, q)) {
                     i += 6;
                     continue;
                 }
@@ -238,6 +240,35 @@ void SdlRenderBackend::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
         safeIndices_.push_back(first + k);
 }
 
+bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
+    if (!surface_ || drawingToTarget_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
+        return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    // What SDL still holds must land first: this writes the surface directly.
+    SDL_RenderFlush(renderer_);
+    void* texels = nullptr;
+    int texPitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &texels, &texPitch) != 0) return false;
+    QuadCorner corners[4];
+    for (int k = 0; k < 4; ++k)
+        corners[k] = {q[k].position.x, q[k].position.y, q[k].tex_coord.x * static_cast<float>(tw),
+                      q[k].tex_coord.y * static_cast<float>(th)};
+    bool drawn = blendParallelogram(
+        {static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch},
+        {static_cast<std::uint32_t*>(texels), tw, th, texPitch}, corners,
+        {q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a});
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
 bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -305,7 +336,9 @@ Image SdlRenderBackend::readPixels() {
 bool SdlRenderBackend::setTarget(Texture* target) {
     SDL_Texture* t = target ? target->getSdlTexture(renderer_) : nullptr;
     if (target && !t) return false;
-    return SDL_SetRenderTarget(renderer_, t) == 0;
+    if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
+    drawingToTarget_ = t != nullptr;
+    return true;
 }
 
 }  // namespace stage

@@ -48,8 +48,13 @@ class SdlRenderBackend : public RenderBackend {
     // while it is too big for the filler's 32-bit arithmetic (a tall or huge screen, a far corner).
     void addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureW,
                          int textureH, int depth);
+    // Off-screen, onto the output surface itself: a turned or mirrored picture rectangle of one
+    // colour, from a texture whose pixels can be read, blended in one pass of our own; false leaves
+    // it to the paths above.
+    bool blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
 
     bool software_ = false;
+    bool drawingToTarget_ = false;
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     SDL_Texture* white_ = nullptr;

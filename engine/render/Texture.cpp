@@ -198,7 +198,8 @@ bool Texture::upload(SDL_Renderer* renderer) {
         const bool software = isSoftware(renderer);
         if (!gpu_) {
             gpu_ = SDL_CreateTexture(renderer, software ? SOFTWARE_FORMAT : MEMORY_FORMAT,
-                                     SDL_TEXTUREACCESS_STATIC, width_, height_);
+                                     software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                     width_, height_);
             if (!gpu_) {
                 renderError("cannot upload \"" + path_ + "\": " + SDL_GetError());
                 return false;
@@ -237,7 +238,17 @@ bool Texture::upload(SDL_Renderer* renderer) {
         converted = SDL_ConvertSurfaceFormat(source, SOFTWARE_FORMAT, 0);
     SDL_Surface* uploaded = converted ? converted : source;
     if (reloaded || converted) opaque_ = allOpaque(uploaded);
-    gpu_ = SDL_CreateTextureFromSurface(renderer, uploaded);
+    if (isSoftware(renderer)) {
+        // Streaming, so the software backend can read the texels to blend turned pictures itself.
+        gpu_ = SDL_CreateTexture(renderer, SOFTWARE_FORMAT, SDL_TEXTUREACCESS_STREAMING, uploaded->w,
+                                 uploaded->h);
+        if (gpu_ && SDL_UpdateTexture(gpu_, nullptr, uploaded->pixels, uploaded->pitch) != 0) {
+            SDL_DestroyTexture(gpu_);
+            gpu_ = nullptr;
+        }
+    } else {
+        gpu_ = SDL_CreateTextureFromSurface(renderer, uploaded);
+    }
     if (converted) SDL_FreeSurface(converted);
     if (reloaded) SDL_FreeSurface(source);
     if (!gpu_) {

@@ -200,6 +200,68 @@ TEST_F(RendererTest, AFullScreenOpaquePictureCoversEveryPixelAndHidesWhatLiesBen
                   {"faded over the sprite", 300, 300, {0, 100, 100, 255}}});
 }
 
+TEST_F(RendererTest, FadedTintedTurnedPicturesBlendOverWhatLiesBeneath) {
+    // Turned, skewed and half-off-screen pictures, faded and tinted: each quadrant shows its colour
+    // tinted and blended over the backdrop, and nothing spills past the picture.
+    scene->addChild(stage::LayerColor::create({40, 80, 120, 255}));
+    stage::Image img(40, 40);
+    const Color4B quadrant[2][2] = {{{255, 0, 0, 255}, {0, 0, 255, 255}},
+                                    {{0, 255, 0, 255}, {255, 255, 255, 255}}};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            img.setPixel(x, y, quadrant[y / 20][x / 20]);
+    auto texture = stage::Texture::createWithImage(img);
+    struct Case {
+        float x, y, rotation, parentScaleX;
+        std::uint8_t opacity;
+    };
+    // The last two: a skewed parallelogram (turned inside a stretched parent), and one past the
+    // screen's left edge.
+    const Case cases[] = {
+        {200, 200, 30, 1, 128}, {500, 200, 200, 1, 255}, {800, 300, 40, 2.5f, 90}, {5, 400, 70, 1, 200}};
+    const stage::Color3B tint{255, 128, 200};
+    std::vector<Sprite::Ptr> sprites;
+    for (const auto& c : cases) {
+        auto parent = stage::Node::create();
+        parent->setPosition(c.x, c.y);
+        parent->setScale(c.parentScaleX, 1);
+        auto s = Sprite::createWithTexture(texture);
+        s->setScale(2);
+        s->setRotation(c.rotation);
+        s->setOpacity(c.opacity);
+        s->setColor(tint);
+        parent->addChild(s);
+        scene->addChild(parent);
+        sprites.push_back(s);
+    }
+    drawFrame();
+    auto over = [&](Color4B texel, std::uint8_t a) {
+        auto mix = [&](int src, int t, int dst) { return (src * t / 255 * a + dst * (255 - a)) / 255; };
+        return Color4B{static_cast<std::uint8_t>(mix(texel.r, tint.r, 40)),
+                       static_cast<std::uint8_t>(mix(texel.g, tint.g, 80)),
+                       static_cast<std::uint8_t>(mix(texel.b, tint.b, 120)), 255};
+    };
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        auto toWorld = sprites[i]->getNodeToWorldTransform();
+        for (int qy = 0; qy < 2; ++qy)
+            for (int qx = 0; qx < 2; ++qx) {
+                stage::Vec2 p = toWorld.apply(stage::Vec2(10.0f + 20 * qx, 10.0f + 20 * qy));
+                if (p.x < 2) continue;  // off the screen
+                // Node space is y up and the picture's first row is its top.
+                EXPECT_TRUE(near(at(p.x, p.y), over(quadrant[1 - qy][qx], cases[i].opacity)))
+                    << "case " << i << " quadrant " << qx << "," << qy;
+            }
+        // Just past the picture's corners and edges: the backdrop untouched.
+        for (stage::Vec2 local :
+             {stage::Vec2(-3, 20), stage::Vec2(43, 20), stage::Vec2(20, -3), stage::Vec2(20, 43)}) {
+            stage::Vec2 p = toWorld.apply(local);
+            if (p.x < 2) continue;
+            EXPECT_TRUE(near(at(p.x, p.y), {40, 80, 120, 255}))
+                << "case " << i << " outside at " << local.x << "," << local.y;
+        }
+    }
+}
+
 TEST_F(RendererTest, TurnedAndMirroredSpritesMatchTheCpuCanvas) {
     // The screen (SDL) and a render texture (our own rasteriser) must agree on where each part of a
     // turned, flipped or mirrored picture lands.
