@@ -27,6 +27,22 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t texel, QuadTint tint)
            std::min(outB, 255u);
 }
 
+// The same for an untinted texel: red with blue and alpha with green share one multiply each, the
+// output's alpha blended as 255 from the source (one rounding instead of two: at most 1 apart).
+inline std::uint32_t overUntinted(std::uint32_t dst, std::uint32_t texel, std::uint32_t fade) {
+    std::uint32_t a = mul255(texel >> 24, fade);
+    if (a == 0) return dst;
+    if (a == 255) return texel | 0xff000000u;
+    std::uint32_t keep = 255 - a;
+    auto div255 = [](std::uint32_t lanes) {
+        lanes += 0x00800080u;
+        return ((lanes + ((lanes >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    std::uint32_t rb = div255((texel & 0x00ff00ffu) * a + (dst & 0x00ff00ffu) * keep);
+    std::uint32_t ag = div255((0x00ff0000u | ((texel >> 8) & 0xffu)) * a + ((dst >> 8) & 0x00ff00ffu) * keep);
+    return ag << 8 | rb;
+}
+
 // Narrows [lo, hi) to the x where 0 <= s0 + ds·x < 1.
 inline void clampSpan(double s0, double ds, double& lo, double& hi) {
     if (ds == 0) {
@@ -74,6 +90,8 @@ bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, con
     float xMin = std::min({c0.x, c1.x, c2.x, c3.x}), xMax = std::max({c0.x, c1.x, c2.x, c3.x});
     int rowFirst = std::max(0, static_cast<int>(std::ceil(yMin - 0.5f)));
     int rowEnd = std::min(target.height, static_cast<int>(std::ceil(yMax - 0.5f)));
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255, plain = untinted && tint.a == 255;
+    const bool largePicture = static_cast<std::int64_t>(picture.pitch) * picture.height > (1 << 20);
     for (int y = rowFirst; y < rowEnd; ++y) {
         double py = y + 0.5 - c0.y;
         // At pixel centre x + 0.5: s = s0 + sx·x, t = t0 + tx·x.
@@ -91,6 +109,7 @@ bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, con
         // Texel coordinates in 16.16 fixed point: whole texels are the upper bits (the quad's edges
         // keep them from going negative by more than rounding, which the clamp takes).
         constexpr double ONE = 65536.0;
+        constexpr std::int64_t AHEAD = 24;
         auto u = static_cast<std::int64_t>(std::llround((c0.u + s * du + t * gu) * ONE));
         auto v = static_cast<std::int64_t>(std::llround((c0.v + s * dv + t * gv) * ONE));
         auto uStep = static_cast<std::int64_t>(std::llround((sx * du + tx * gu) * ONE));
@@ -101,7 +120,25 @@ bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, con
             int tv = std::clamp(static_cast<int>(v >> 16), texTop, texBottom);
             std::uint32_t texel = reinterpret_cast<const std::uint32_t*>(
                 texels + static_cast<std::ptrdiff_t>(tv) * picture.pitch)[tu];
-            row[x] = over(row[x], texel, tint);
+            if (largePicture) {
+                // The texels a few pixels on are seldom in the cache yet (a picture is read once a
+                // frame); a small one stays there and gains nothing.
+                int au = std::clamp(static_cast<int>((u + AHEAD * uStep) >> 16), texLeft, texRight);
+                int av = std::clamp(static_cast<int>((v + AHEAD * vStep) >> 16), texTop, texBottom);
+                __builtin_prefetch(texels + static_cast<std::ptrdiff_t>(av) * picture.pitch + au * 4);
+            }
+            if (plain) {
+                // Untinted and unfaded: opaque texels replace, clear ones leave the pixel alone.
+                std::uint32_t alpha = texel >> 24;
+                if (alpha == 255)
+                    row[x] = texel;
+                else if (alpha != 0)
+                    row[x] = over(row[x], texel, tint);
+            } else if (untinted) {
+                row[x] = overUntinted(row[x], texel, tint.a);
+            } else {
+                row[x] = over(row[x], texel, tint);
+            }
         }
     }
     return true;
