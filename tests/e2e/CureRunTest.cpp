@@ -26,75 +26,19 @@
 #include "app/treatments/Trip.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "support/game/GameFixture.hpp"
+#include "support/game/BotRunFixture.hpp"
 #include "tools/Autoplay.hpp"
 
 namespace {
 
 constexpr double EPS = 0.05;
 
-class CureRun : public test::GameFixture {
+class CureRun : public test::BotRunFixture {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        if (const char* shots = std::getenv("PELU_SHOTS")) shotFolder = shots;
-        addGameTreatments();
-        startGame(11);
-        bot = std::make_unique<Autoplay>(5);
-        hostLog.clear();
-        logged = 0;
+        BotRunFixture::SetUp();
+        startRun(11, 5);
     }
-
-    // One frame of play: the bot moves its finger, the game steps, new host commands are logged
-    // with the time they came.
-    void play() {
-        bot->beforeUpdate(0, FRAME);
-        frames(1);
-        const auto& calls = host->calls();
-        for (std::size_t i = logged; i < calls.size(); ++i)
-            hostLog.push_back({calls[i].command, now()});
-        logged = calls.size();
-    }
-    template <class Pred>
-    bool playUntil(Pred pred, double limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (pred()) return true;
-            play();
-        }
-        return pred();
-    }
-    void playFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            play();
-    }
-
-    SelScene* lobby() { return SelScene::running(); }
-    bool inLobby() {
-        auto* scene = stage::Director::instance().getRunningScene();
-        return scene && !scene->isTransition() && lobby() == scene;
-    }
-    // The bot gets through the title into the waiting room.
-    void enterLobby() {
-        ASSERT_TRUE(playUntil([this] { return inLobby(); }, 20)) << "the bot did not get past the title";
-    }
-    // Host commands logged at or after t.
-    std::vector<std::pair<std::string, double>> commandsSince(double t) const {
-        std::vector<std::pair<std::string, double>> out;
-        for (const auto& entry : hostLog)
-            if (entry.second >= t - 1e-9) out.push_back(entry);
-        return out;
-    }
-
-    void shot(const std::string& name) {
-        if (shotFolder.empty()) return;
-        std::filesystem::create_directories(shotFolder);
-        screenshot((std::filesystem::path(shotFolder) / (name + ".png")).string());
-    }
-
-    std::unique_ptr<Autoplay> bot;
-    std::vector<std::pair<std::string, double>> hostLog;
-    std::size_t logged = 0;
-    std::string shotFolder;
 };
 
 struct Case {

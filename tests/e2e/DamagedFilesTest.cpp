@@ -19,7 +19,7 @@
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "support/TempFolder.hpp"
-#include "support/game/GameFixture.hpp"
+#include "support/game/BotRunFixture.hpp"
 #include "tools/Autoplay.hpp"
 
 namespace {
@@ -34,39 +34,19 @@ struct Damage {
     *os << d.file;
 }
 
-class DamagedFiles : public test::GameFixture, public ::testing::WithParamInterface<Damage> {
+class DamagedFiles : public test::BotRunFixture, public ::testing::WithParamInterface<Damage> {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        BotRunFixture::SetUp();
         std::filesystem::create_directory_symlink(std::filesystem::path(PELU_SOURCE_DIR) / "res",
                                                   root.path() / "res");
         root.put(std::string("pre_res/") + GetParam().file, "this is not what the file should hold\n");
         stage::FileUtils::instance().setRootFolder(root.path().string());
-        addGameTreatments();
         reports = stage::errorReportCount();
-        startGame(11);
-        bot = std::make_unique<Autoplay>(5);
-    }
-    void play() {
-        bot->beforeUpdate(0, FRAME);
-        frames(1);
-    }
-    template <class Pred>
-    bool playUntil(Pred pred, double limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (pred()) return true;
-            play();
-        }
-        return pred();
-    }
-    SelScene* lobby() { return SelScene::running(); }
-    bool inLobby() {
-        auto* scene = stage::Director::instance().getRunningScene();
-        return scene && !scene->isTransition() && lobby() == scene;
+        startRun(11, 5);
     }
 
     test::TempFolder root;
-    std::unique_ptr<Autoplay> bot;
     int reports = 0;
 };
 

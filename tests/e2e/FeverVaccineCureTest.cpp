@@ -19,7 +19,7 @@
 #include "app/treatments/GameTreatments.hpp"
 #include "app/treatments/Vaccine.hpp"
 #include "engine/core/Director.hpp"
-#include "support/game/GameFixture.hpp"
+#include "support/game/BotRunFixture.hpp"
 #include "tools/Autoplay.hpp"
 
 namespace {
@@ -35,60 +35,12 @@ struct Case {
     *os << c.name << " (patient " << c.patient << ", bot seed " << c.botSeed << ")";
 }
 
-class FeverVaccineCure : public test::GameFixture, public ::testing::WithParamInterface<Case> {
+class FeverVaccineCure : public test::BotRunFixture, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        if (const char* shots = std::getenv("PELU_SHOTS")) shotFolder = shots;
-        addGameTreatments();
-        startGame(11);
-        bot = std::make_unique<Autoplay>(GetParam().botSeed);
+        BotRunFixture::SetUp();
+        startRun(11, GetParam().botSeed);
     }
-    // One frame: the bot, the game, the host commands logged with their time, the celebrations
-    // counted as they start.
-    void play() {
-        bot->beforeUpdate(0, FRAME);
-        frames(1);
-        const auto& calls = host->calls();
-        for (std::size_t i = logged; i < calls.size(); ++i)
-            hostLog.push_back({calls[i].command, now()});
-        logged = calls.size();
-        if (SelScene* l = lobby()) {
-            if (l->isCelebrating() && !celebrating) ++celebrations;
-            celebrating = l->isCelebrating();
-        }
-    }
-    template <class Pred>
-    bool playUntil(Pred pred, double limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (pred()) return true;
-            play();
-        }
-        return pred();
-    }
-    void playFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            play();
-    }
-    SelScene* lobby() { return SelScene::running(); }
-    std::vector<std::pair<std::string, double>> commandsSince(double t) const {
-        std::vector<std::pair<std::string, double>> out;
-        for (const auto& entry : hostLog)
-            if (entry.second >= t - 1e-9) out.push_back(entry);
-        return out;
-    }
-    void shot(const std::string& name) {
-        if (shotFolder.empty()) return;
-        std::filesystem::create_directories(shotFolder);
-        screenshot((std::filesystem::path(shotFolder) / (name + ".png")).string());
-    }
-
-    std::unique_ptr<Autoplay> bot;
-    std::vector<std::pair<std::string, double>> hostLog;
-    std::size_t logged = 0;
-    int celebrations = 0;
-    bool celebrating = false;
-    std::string shotFolder;
 };
 
 TEST_P(FeverVaccineCure, TheBotCuresThePatientWithOneCelebrationAndTheBannerCommandsOnTime) {

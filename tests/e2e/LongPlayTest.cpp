@@ -13,33 +13,18 @@
 #include "app/treatments/DemoBase.hpp"
 #include "app/treatments/GameTreatments.hpp"
 #include "engine/core/Director.hpp"
-#include "support/game/GameFixture.hpp"
+#include "support/game/BotRunFixture.hpp"
 #include "tools/Autoplay.hpp"
 #include "tools/PlayCounts.hpp"
 
 namespace {
 
-class LongPlay : public test::GameFixture {
+class LongPlay : public test::BotRunFixture {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        addGameTreatments();
-        startGame(13);
-        bot = std::make_unique<Autoplay>(9);
+        BotRunFixture::SetUp();
+        startRun(13, 9);
     }
-    void play() {
-        bot->beforeUpdate(0, FRAME);
-        frames(1);
-    }
-    template <class Pred>
-    bool playUntil(Pred pred, double limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (pred()) return true;
-            play();
-        }
-        return pred();
-    }
-    SelScene* lobby() { return SelScene::running(); }
     DemoBase* game() { return dynamic_cast<DemoBase*>(lobby()->getCure()); }
 
     // Calls the patient from the panel and lets the bot start its treatment.
@@ -62,17 +47,10 @@ class LongPlay : public test::GameFixture {
         tap(Autoplay::ownCentre(*game()->backBtn));
         frames(1);
     }
-
-    std::unique_ptr<Autoplay> bot;
 };
 
 TEST_F(LongPlay, RoundsOfVisitsKeepTheCountsFlat) {
-    ASSERT_TRUE(playUntil(
-        [this] {
-            auto* scene = stage::Director::instance().getRunningScene();
-            return scene && !scene->isTransition() && lobby() == scene;
-        },
-        20));
+    ASSERT_TRUE(playUntil([this] { return inLobby(); }, 20));
     std::vector<PlayCounts> rounds;
     for (int round = 0; round < 4; ++round) {
         giveUp(1 + round % 3);

@@ -25,7 +25,7 @@
 #include "app/treatments/Mosquito.hpp"
 #include "app/treatments/Prick.hpp"
 #include "engine/core/Director.hpp"
-#include "support/game/GameFixture.hpp"
+#include "support/game/BotRunFixture.hpp"
 #include "tools/Autoplay.hpp"
 #include "tools/OintmentPlans.hpp"
 
@@ -33,57 +33,17 @@ namespace {
 
 constexpr double EPS = 0.05;
 
-class OintmentRun : public test::GameFixture {
+class OintmentRun : public test::BotRunFixture {
   protected:
-    void start(std::uint64_t botSeed) {
-        if (const char* shots = std::getenv("PELU_SHOTS")) shotFolder = shots;
-        addGameTreatments();
-        startGame(11);
-        bot = std::make_unique<Autoplay>(botSeed);
-    }
-    void play() {
-        bot->beforeUpdate(0, FRAME);
-        frames(1);
-        const auto& calls = host->calls();
-        for (std::size_t i = logged; i < calls.size(); ++i)
-            hostLog.push_back({calls[i].command, now()});
-        logged = calls.size();
-        bool celebrating = lobby() && lobby()->isCelebrating();
-        if (celebrating && !wasCelebrating) ++celebrations;
-        wasCelebrating = celebrating;
-    }
-    template <class Pred>
-    bool playUntil(Pred pred, double limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (pred()) return true;
-            play();
-        }
-        return pred();
-    }
-    void playFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            play();
-    }
-    SelScene* lobby() { return SelScene::running(); }
+    void start(std::uint64_t botSeed) { startRun(11, botSeed); }
     // Through the title into the waiting room, then the child calls patient k from the panel and
     // the bot taps the bubble's picture.
     DemoBase* callPatient(int k) {
-        EXPECT_TRUE(playUntil(
-            [this] {
-                auto* scene = stage::Director::instance().getRunningScene();
-                return scene && !scene->isTransition() && lobby() == scene;
-            },
-            20));
+        EXPECT_TRUE(playUntil([this] { return inLobby(); }, 20));
         lobby()->setLevel(k);
         EXPECT_TRUE(playUntil([this] { return lobby()->getCure() != nullptr; }, 25));
         built = now();
         return dynamic_cast<DemoBase*>(lobby()->getCure());
-    }
-    std::vector<std::pair<std::string, double>> commandsSince(double t) const {
-        std::vector<std::pair<std::string, double>> out;
-        for (const auto& entry : hostLog)
-            if (entry.second >= t - 1e-9) out.push_back(entry);
-        return out;
     }
     int soundsSince(const std::string& role, double t) const {
         std::string path = orv::getMusicPath(role);
@@ -91,11 +51,6 @@ class OintmentRun : public test::GameFixture {
         for (const auto& event : audio->eventsOf(stage::RecordingAudioBackend::Event::Type::EffectStarted))
             n += event.name == path && event.time >= t - 1e-9;
         return n;
-    }
-    void shot(const std::string& name) {
-        if (shotFolder.empty()) return;
-        std::filesystem::create_directories(shotFolder);
-        screenshot((std::filesystem::path(shotFolder) / (name + ".png")).string());
     }
     // From the win on: the patient smiles (under the particle's chime if there is one), 3 s later
     // "hideb" and the one celebration, 6.5 s after that "showf" and the next patient. Sounds load on
@@ -119,13 +74,7 @@ class OintmentRun : public test::GameFixture {
         EXPECT_EQ(game.bg, nullptr) << "the treatment emptied itself";
     }
 
-    std::unique_ptr<Autoplay> bot;
-    std::vector<std::pair<std::string, double>> hostLog;
-    std::size_t logged = 0;
-    int celebrations = 0;
-    bool wasCelebrating = false;
     double built = 0;
-    std::string shotFolder;
 };
 
 TEST_F(OintmentRun, TheBotPullsTheSevenThornsRubsInTheOintmentAndTheGiraffeCelebratesOnce) {
