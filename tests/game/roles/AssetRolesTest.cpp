@@ -20,7 +20,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
-#include "support/EngineFixture.hpp"
+#include "game/roles/RolesFixture.hpp"
 
 namespace {
 
@@ -128,23 +128,7 @@ std::vector<Figure> figures() {
     return f;
 }
 
-class AssetRoles : public test::EngineFixture {
-  protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        stage::FileUtils::resetInstance();
-        stage::FileUtils::instance().setRootFolder(PELU_SOURCE_DIR);
-        stage::FileUtils::instance().addSearchPath("res/");
-        stage::Device::setLanguageOverride("en");
-    }
-    void TearDown() override {
-        stage::ArmatureRegistry::instance().clear();
-        stage::Device::resetOverrides();
-        stage::FileUtils::resetInstance();
-        EngineFixture::TearDown();
-    }
-    static bool exists(const std::string& path) { return stage::FileUtils::instance().isFileExist(path); }
-};
+class AssetRoles : public test::RolesFixture {};
 
 }  // namespace
 
@@ -162,21 +146,13 @@ TEST_F(AssetRoles, EveryPictureParticleAndSoundResolves) {
 }
 
 TEST_F(AssetRoles, EveryArmatureHasTheMovementsAndBonesTheCodeUses) {
-    auto& registry = stage::ArmatureRegistry::instance();
     for (const auto& fig : figures()) {
         SCOPED_TRACE(fig.file + " / " + fig.armature);
-        ASSERT_TRUE(registry.addArmatureFile(orv::getPicPath(fig.file)));
-        auto data = registry.getArmatureData(fig.armature);
-        ASSERT_NE(data, nullptr);
-        std::set<std::string> movements, bones;
-        for (const auto& m : data->movements)
-            movements.insert(m.name);
-        for (const auto& b : data->bones)
-            bones.insert(b.name);
-        for (const auto& m : fig.movements)
-            EXPECT_TRUE(movements.count(m)) << "movement " << m;
-        for (const auto& b : fig.bones)
-            EXPECT_TRUE(bones.count(b)) << "bone " << b;
+        std::shared_ptr<const stage::ArmatureData> data;
+        loadArmature(fig.file, fig.armature, data);
+        if (HasFatalFailure()) return;
+        expectMovements(*data, fig.movements);
+        expectBones(*data, fig.bones);
     }
 }
 

@@ -15,7 +15,7 @@
 #include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
-#include "support/EngineFixture.hpp"
+#include "game/roles/RolesFixture.hpp"
 
 namespace {
 
@@ -75,23 +75,7 @@ std::vector<Figure> figures() {
     };
 }
 
-class FeverVaccineRoles : public test::EngineFixture {
-  protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        stage::FileUtils::resetInstance();
-        stage::FileUtils::instance().setRootFolder(PELU_SOURCE_DIR);
-        stage::FileUtils::instance().addSearchPath("res/");
-        stage::Device::setLanguageOverride("en");
-    }
-    void TearDown() override {
-        stage::ArmatureRegistry::instance().clear();
-        stage::Device::resetOverrides();
-        stage::FileUtils::resetInstance();
-        EngineFixture::TearDown();
-    }
-    static bool exists(const std::string& path) { return stage::FileUtils::instance().isFileExist(path); }
-};
+class FeverVaccineRoles : public test::RolesFixture {};
 
 }  // namespace
 
@@ -120,12 +104,11 @@ TEST_F(FeverVaccineRoles, ThePicturesSoundsAndEveryPromptInEveryLanguageResolve)
 }
 
 TEST_F(FeverVaccineRoles, EveryArmatureHasTheMovementsAndBonesTheGamesUse) {
-    auto& registry = stage::ArmatureRegistry::instance();
     for (const auto& fig : figures()) {
         SCOPED_TRACE(fig.file + " / " + fig.armature);
-        ASSERT_TRUE(registry.addArmatureFile(orv::getPicPath(fig.file)));
-        auto data = registry.getArmatureData(fig.armature);
-        ASSERT_NE(data, nullptr);
+        std::shared_ptr<const stage::ArmatureData> data;
+        loadArmature(fig.file, fig.armature, data);
+        if (HasFatalFailure()) return;
         for (const auto& [name, plays] : fig.movements) {
             const stage::MovementData* movement = nullptr;
             for (const auto& m : data->movements)
@@ -135,11 +118,6 @@ TEST_F(FeverVaccineRoles, EveryArmatureHasTheMovementsAndBonesTheGamesUse) {
                 EXPECT_EQ(movement->loop, plays == Plays::Loops) << "movement " << name;
             }
         }
-        for (const auto& bone : fig.bones) {
-            bool found = false;
-            for (const auto& b : data->bones)
-                found |= b.name == bone;
-            EXPECT_TRUE(found) << "bone " << bone;
-        }
+        expectBones(*data, fig.bones);
     }
 }

@@ -16,7 +16,7 @@
 #include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
-#include "support/EngineFixture.hpp"
+#include "game/roles/RolesFixture.hpp"
 
 namespace {
 
@@ -64,23 +64,7 @@ std::vector<Figure> figures() {
     };
 }
 
-class OintmentRoles : public test::EngineFixture {
-  protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        stage::FileUtils::resetInstance();
-        stage::FileUtils::instance().setRootFolder(PELU_SOURCE_DIR);
-        stage::FileUtils::instance().addSearchPath("res/");
-        stage::Device::setLanguageOverride("en");
-    }
-    void TearDown() override {
-        stage::ArmatureRegistry::instance().clear();
-        stage::Device::resetOverrides();
-        stage::FileUtils::resetInstance();
-        EngineFixture::TearDown();
-    }
-    static bool exists(const std::string& path) { return stage::FileUtils::instance().isFileExist(path); }
-};
+class OintmentRoles : public test::RolesFixture {};
 
 }  // namespace
 
@@ -102,20 +86,12 @@ TEST_F(OintmentRoles, TheBackgroundsSoundsAndEveryPromptInEveryLanguageResolve) 
 }
 
 TEST_F(OintmentRoles, EveryArmatureHasTheMovementsAndBonesTheGamesUse) {
-    auto& registry = stage::ArmatureRegistry::instance();
     for (const auto& fig : figures()) {
         SCOPED_TRACE(fig.file + " / " + fig.armature);
-        ASSERT_TRUE(registry.addArmatureFile(orv::getPicPath(fig.file)));
-        auto data = registry.getArmatureData(fig.armature);
-        ASSERT_NE(data, nullptr);
-        std::set<std::string> movements, bones;
-        for (const auto& m : data->movements)
-            movements.insert(m.name);
-        for (const auto& b : data->bones)
-            bones.insert(b.name);
-        for (const auto& m : fig.movements)
-            EXPECT_TRUE(movements.count(m)) << "movement " << m;
-        for (const auto& b : fig.bones)
-            EXPECT_TRUE(bones.count(b)) << "bone " << b;
+        std::shared_ptr<const stage::ArmatureData> data;
+        loadArmature(fig.file, fig.armature, data);
+        if (HasFatalFailure()) return;
+        expectMovements(*data, fig.movements);
+        expectBones(*data, fig.bones);
     }
 }
