@@ -98,12 +98,8 @@ TEST_P(EachCure, TheBotCuresThePatientAndTheCelebrationBringsTheNextWithTheBanne
     playFor(1);
     shot(std::string(c.game) + "_celebration");
     ASSERT_TRUE(playUntil([this] { return !lobby()->isCelebrating(); }, 8));
-    auto commands = commandsSince(won);
-    ASSERT_EQ(commands.size(), 2u);
-    EXPECT_EQ(commands[0].first, "hideb");
-    EXPECT_NEAR(commands[0].second - won, 3, EPS);
-    EXPECT_EQ(commands[1].first, "showf");
-    EXPECT_NEAR(commands[1].second - commands[0].second, 6.5, EPS);
+    expectBannerCommandsAfterWin(won);
+    if (HasFatalFailure()) return;
     ASSERT_NE(lobby()->getIllnessAnimal(), nullptr);
     EXPECT_EQ(lobby()->getIllnessAnimal()->index, next) << "the rotation goes on after the called patient";
     EXPECT_EQ(game->bg, nullptr) << "the treatment emptied itself";

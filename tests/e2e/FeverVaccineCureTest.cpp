@@ -106,12 +106,8 @@ TEST_P(FeverVaccineCure, TheBotCuresThePatientWithOneCelebrationAndTheBannerComm
     ASSERT_TRUE(playUntil([this] { return !lobby()->isCelebrating(); }, 8));
     playFor(3);
     EXPECT_EQ(celebrations, 1);
-    auto commands = commandsSince(won);
-    ASSERT_EQ(commands.size(), 2u);
-    EXPECT_EQ(commands[0].first, "hideb");
-    EXPECT_NEAR(commands[0].second - won, 3, EPS);
-    EXPECT_EQ(commands[1].first, "showf");
-    EXPECT_NEAR(commands[1].second - commands[0].second, 6.5, EPS);
+    expectBannerCommandsAfterWin(won);
+    if (HasFatalFailure()) return;
     ASSERT_NE(lobby()->getIllnessAnimal(), nullptr);
     EXPECT_EQ(lobby()->getIllnessAnimal()->index, next);
     EXPECT_EQ(game->bg, nullptr) << "the treatment emptied itself";

@@ -62,12 +62,8 @@ class OintmentRun : public test::BotRunFixture {
         EXPECT_NEAR(now() - won, 3, EPS);
         ASSERT_TRUE(playUntil([this] { return !lobby()->isCelebrating(); }, 8));
         playFor(4);  // a late second win request would show here
-        auto commands = commandsSince(won);
-        ASSERT_EQ(commands.size(), 2u);
-        EXPECT_EQ(commands[0].first, "hideb");
-        EXPECT_NEAR(commands[0].second - won, 3, EPS);
-        EXPECT_EQ(commands[1].first, "showf");
-        EXPECT_NEAR(commands[1].second - commands[0].second, 6.5, EPS);
+        expectBannerCommandsAfterWin(won);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(celebrations, 1);
         EXPECT_EQ(soundsSince(treatment::demoRow(game.aniIndex).winSound, won), 1);
         EXPECT_EQ(soundsSince(treatment::PARTICLE_SOUND_1, won - 0.02), particle ? 1 : 0);

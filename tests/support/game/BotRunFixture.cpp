@@ -55,6 +55,16 @@ std::vector<std::pair<std::string, double>> BotRunFixture::commandsSince(double 
     return out;
 }
 
+void BotRunFixture::expectBannerCommandsAfterWin(double won) const {
+    constexpr double EPS = 0.05;
+    auto commands = commandsSince(won);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].first, "hideb");
+    EXPECT_NEAR(commands[0].second - won, 3, EPS);
+    EXPECT_EQ(commands[1].first, "showf");
+    EXPECT_NEAR(commands[1].second - commands[0].second, 6.5, EPS);
+}
+
 void BotRunFixture::shot(const std::string& name) {
     if (shotFolder.empty()) return;
     std::filesystem::create_directories(shotFolder);

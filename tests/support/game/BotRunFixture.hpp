@@ -41,6 +41,8 @@ class BotRunFixture : public GameFixture {
     void enterLobby();
     // Host commands logged at or after t.
     std::vector<std::pair<std::string, double>> commandsSince(double t) const;
+    // The host was told exactly "hideb" 3 s after the win and "showf" 6.5 s after that.
+    void expectBannerCommandsAfterWin(double won) const;
     void shot(const std::string& name);
 
     std::unique_ptr<Autoplay> bot;
