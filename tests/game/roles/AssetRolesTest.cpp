@@ -146,14 +146,7 @@ TEST_F(AssetRoles, EveryPictureParticleAndSoundResolves) {
 }
 
 TEST_F(AssetRoles, EveryArmatureHasTheMovementsAndBonesTheCodeUses) {
-    for (const auto& fig : figures()) {
-        SCOPED_TRACE(fig.file + " / " + fig.armature);
-        std::shared_ptr<const stage::ArmatureData> data;
-        loadArmature(fig.file, fig.armature, data);
-        if (HasFatalFailure()) return;
-        expectMovements(*data, fig.movements);
-        expectBones(*data, fig.bones);
-    }
+    expectFigures(figures());
 }
 
 TEST_F(AssetRoles, TheLobbyDeclaresEveryArmatureFileItBuilds) {

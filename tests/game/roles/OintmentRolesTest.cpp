@@ -86,12 +86,5 @@ TEST_F(OintmentRoles, TheBackgroundsSoundsAndEveryPromptInEveryLanguageResolve) 
 }
 
 TEST_F(OintmentRoles, EveryArmatureHasTheMovementsAndBonesTheGamesUse) {
-    for (const auto& fig : figures()) {
-        SCOPED_TRACE(fig.file + " / " + fig.armature);
-        std::shared_ptr<const stage::ArmatureData> data;
-        loadArmature(fig.file, fig.armature, data);
-        if (HasFatalFailure()) return;
-        expectMovements(*data, fig.movements);
-        expectBones(*data, fig.bones);
-    }
+    expectFigures(figures());
 }

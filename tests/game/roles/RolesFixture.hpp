@@ -58,6 +58,19 @@ class RolesFixture : public EngineFixture {
         for (const auto& b : names)
             EXPECT_TRUE(bones.count(b)) << "bone " << b;
     }
+    // Every figure's armature holds its movements and bones; figures have file, armature,
+    // movements and bones.
+    template <class Figures>
+    static void expectFigures(const Figures& figures) {
+        for (const auto& fig : figures) {
+            SCOPED_TRACE(fig.file + " / " + fig.armature);
+            std::shared_ptr<const stage::ArmatureData> data;
+            loadArmature(fig.file, fig.armature, data);
+            if (::testing::Test::HasFatalFailure()) return;
+            expectMovements(*data, fig.movements);
+            expectBones(*data, fig.bones);
+        }
+    }
 };
 
 }  // namespace test
