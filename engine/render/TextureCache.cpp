@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
@@ -46,6 +50,14 @@ struct TextureCache::Delivery {
 };
 
 TextureCache::TextureCache() {
+#if defined(__GLIBC__)
+    // glibc raises its mmap threshold each time a mapped block is freed, so after the first few
+    // pictures every decoded picture lands in the heap arena of the worker that decoded it and stays
+    // there as fragments when freed on the UI thread: a rotation's peak resident memory was some 26 MB
+    // higher and kept growing over ten. A fixed threshold gives every picture-sized block its own mapping,
+    // returned to the system the moment the picture goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // IMG_Init is not safe to call from two threads at once: do it here, before any worker runs.
     IMG_Init(IMG_INIT_PNG);
     MainQueue::instance().addBackgroundWaiter([this] { waitForWorker(); });
