@@ -39,6 +39,7 @@ Renderer::~Renderer() {
     dropFrame();
     batchTexture_.reset();
     captureTarget_.reset();
+    spareCapture_.reset();
     backend_.reset();
 }
 
@@ -319,7 +320,12 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
 Texture::Ptr Renderer::createCaptureTarget() {
     SDL_Renderer* r = backend_->sdlRenderer();
     if (!r) return nullptr;
-    return Texture::createRenderTarget(r, getPixelWidth(), getPixelHeight());
+    if (spareCapture_ && spareCapture_.use_count() == 1 &&
+        spareCapture_->getPixelsWide() == getPixelWidth() &&
+        spareCapture_->getPixelsHigh() == getPixelHeight() && spareCapture_->getSdlTexture(r))
+        return spareCapture_;
+    spareCapture_ = Texture::createRenderTarget(r, getPixelWidth(), getPixelHeight());
+    return spareCapture_;
 }
 
 void Renderer::beginCapture(const Texture::Ptr& target) {

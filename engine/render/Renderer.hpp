@@ -98,7 +98,9 @@ class Renderer {
     std::optional<BlendMode> getBlendOverride() const { return blendOverride_; }
 
     // --- off-screen captures (transitions) --------------------------------------------------
-    // A render target of the output's pixel size on this renderer (null for CPU renderers).
+    // A render target of the output's pixel size on this renderer (null for CPU renderers). The last
+    // one is kept and handed out again once its user lets it go: making a new one costs a GL driver
+    // tens of milliseconds in the frame that first draws into it.
     Texture::Ptr createCaptureTarget();
     // Sends the following submissions into target, cleared to transparent, until endCapture().
     void beginCapture(const Texture::Ptr& target);
@@ -182,6 +184,7 @@ class Renderer {
     bool clearPending_ = false;
 
     Texture::Ptr captureTarget_;
+    Texture::Ptr spareCapture_;  // the last capture target, for the next transition
     float scale_ = 1;
     float pixelHeight_ = 0;
     float leftBar_ = 0;  // points; the Director's, for the renderers that draw its scene

@@ -96,3 +96,30 @@ TEST(TransitionRows, RowsFadeInOrderAndAllAreGoneAtTheEnd) {
 }
 
 }  // namespace
+
+TEST_F(TransitionTest, ACaptureTargetIsHandedOutAgainOnlyOnceLetGo) {
+    auto held = renderer->createCaptureTarget();
+    ASSERT_NE(held, nullptr);
+    auto other = renderer->createCaptureTarget();
+    EXPECT_NE(other, held) << "a target still in use is never shared";
+    stage::Texture* released = other.get();
+    other.reset();
+    EXPECT_EQ(renderer->createCaptureTarget().get(), released);
+}
+
+TEST_F(TransitionTest, ASecondFadeDownShowsItsOwnOldSceneNotTheFirstOnes) {
+    auto& director = stage::Director::instance();
+    director.replaceScene(incoming, "FADEDOWN", 0.5f);
+    drawFrame();
+    advance(0.6);
+    drawFrame();
+    ASSERT_EQ(director.getRunningScene(), incoming.get());
+
+    constexpr Color4B THIRD{0, 200, 0, 255};
+    auto third = stage::Scene::create();
+    third->addChild(stage::LayerColor::create(THIRD));
+    director.replaceScene(third, "FADEDOWN", 0.5f);
+    drawFrame();
+    EXPECT_TRUE(near(at(568, 20), NEW));
+    EXPECT_TRUE(near(at(568, 620), NEW));
+}
