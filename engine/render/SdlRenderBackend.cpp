@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Director.hpp"
 #include "engine/render/Renderer.hpp"
@@ -33,7 +34,10 @@ float SdlRenderBackend::snapToCentre(float edge) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
     : renderer_(renderer), surface_(surface), window_(window) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (window_ && known && std::string_view(info.name).substr(0, 6) == "opengl")
+        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -317,10 +321,16 @@ bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q)
 }
 
 void SdlRenderBackend::present() {
-    if (window_)
-        SDL_RenderPresent(renderer_);
-    else
+    if (!window_) {
         SDL_RenderFlush(renderer_);  // the surface holds the finished frame
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+    // A swap that shows nothing (an off-screen window's pbuffer) does not hand the frame to the
+    // driver; Mesa's software rasteriser then keeps gathering frames and draws a second of them
+    // at once, in whichever frame next changes target: the lobby's first frame took 50-70 ms.
+    // After a swap that did hand it over, the flush costs nothing.
+    if (glFlush_) glFlush_();
 }
 
 Image SdlRenderBackend::readPixels() {

@@ -54,6 +54,8 @@ class SdlRenderBackend : public RenderBackend {
     bool blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
 
     bool software_ = false;
+    // glFlush, for an OpenGL renderer: called after each present (see present()).
+    void (*glFlush_)() = nullptr;
     bool drawingToTarget_ = false;
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
