@@ -136,6 +136,10 @@ void Director::step(float dt) {
     if (next_) applyNextScene();
     times_.update = secondsSince(mark);
     times_.draw = 0;
+    if (beforeDrawHandler_) {
+        runGuarded(beforeDrawHandler_);
+        times_.loading += secondsSince(mark);
+    }
     if (!drawOnDemand_) drawNow();
 }
 

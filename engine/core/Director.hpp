@@ -81,6 +81,10 @@ class Director {
 
     // The draw phase hands the running scene to this handler (set by the renderer).
     void setDrawHandler(std::function<void(Scene& scene)> handler) { drawHandler_ = std::move(handler); }
+    // Runs every step just before the draw phase, whether or not a scene runs yet or the frame is
+    // drawn; its time counts as loading. The renderer sends fresh pictures to the GPU here, so the
+    // first scene's pictures are there before there is a scene to draw.
+    void setBeforeDrawHandler(std::function<void()> handler) { beforeDrawHandler_ = std::move(handler); }
     // With drawing on demand (headless runs) step() skips the draw phase: nothing in a frame's
     // update depends on it, and whoever needs the pixels calls drawNow() first (the renderer does
     // when its pixels are read).
@@ -93,7 +97,7 @@ class Director {
 
     // Wall-clock seconds the phases of the last step took (frame statistics).
     struct StepTimes {
-        double loading = 0;  // waiting for and delivering background work
+        double loading = 0;  // waiting for and delivering background work, and the step before drawing
         double update = 0;   // updates, timers, actions, scene replacement
         double draw = 0;     // 0 for a frame not drawn
     };
@@ -117,6 +121,7 @@ class Director {
     ActionManager actions_;
     TouchDispatcher touches_;
     std::function<void(Scene&)> drawHandler_;
+    std::function<void()> beforeDrawHandler_;
     double now_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t drawnFrame_ = 0;

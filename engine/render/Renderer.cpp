@@ -33,6 +33,7 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, Image* imageTarget)
 Renderer::~Renderer() {
     if (drawHandlerInstalled_ && drawingRenderer == this) {
         Director::instance().setDrawHandler(nullptr);
+        Director::instance().setBeforeDrawHandler(nullptr);
         drawingRenderer = nullptr;
     }
     if (currentRenderer == this) currentRenderer = nullptr;
@@ -116,16 +117,22 @@ void Renderer::installAsDrawHandler() {
             Director::instance().setFrameSize(w, h);
         drawScene(scene);
     });
+    // Drawn on demand (headless), a picture goes to the renderer when a frame first draws it.
+    Director::instance().setBeforeDrawHandler([this] {
+        if (!Director::instance().isDrawOnDemand()) uploadFreshTextures();
+    });
 }
 
 void Renderer::uploadFreshTextures() {
     SDL_Renderer* sdl = getSdlRenderer();
     if (!sdl) return;
     // A few milliseconds a frame: a scene's pictures arrive while its loading screen shows, and
-    // the first frame that draws them finds them on the GPU already.
+    // the first frame that draws them finds them on the GPU already. Before the first scene there
+    // is no frame to keep smooth: all at once, so the title shows a frame sooner.
     constexpr auto BUDGET = std::chrono::milliseconds(8);
+    const bool showing = Director::instance().getRunningScene() != nullptr;
     const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < BUDGET) {
+    while (!showing || std::chrono::steady_clock::now() - start < BUDGET) {
         Texture::Ptr texture = TextureCache::instance().takeFreshTexture();
         if (!texture) break;
         texture->getSdlTexture(sdl);
@@ -133,11 +140,12 @@ void Renderer::uploadFreshTextures() {
 }
 
 void Renderer::drawScene(Scene& scene) {
-    uploadFreshTextures();
+    const double uploadedBefore = Texture::secondsUploading();
     beginFrame();
     scene.visit(*this, AffineTransform::identity());
     drawBars();
     endFrame();
+    lastDrawUploadSeconds_ = Texture::secondsUploading() - uploadedBefore;
 }
 
 void Renderer::drawBars() {

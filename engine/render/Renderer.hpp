@@ -124,6 +124,8 @@ class Renderer {
     int getLastFrameBatches() const { return lastBatches_; }
     int getLastFrameTriangles() const { return lastTriangles_; }
     int getBatches() const { return batches_; }
+    // Seconds the last frame drawn spent sending pictures to the renderer at their first draw.
+    double getLastDrawUploadSeconds() const { return lastDrawUploadSeconds_; }
     // With recording on, each finished frame keeps a list of its batches (frame statistics).
     struct BatchRecord {
         std::string texture;  // the texture's path or key; empty for untextured geometry
@@ -189,6 +191,7 @@ class Renderer {
     float pixelHeight_ = 0;
     float leftBar_ = 0;  // points; the Director's, for the renderers that draw its scene
     int batches_ = 0, triangles_ = 0, lastBatches_ = 0, lastTriangles_ = 0;
+    double lastDrawUploadSeconds_ = 0;
     bool recordBatches_ = false;
     std::vector<BatchRecord> batchList_, lastBatchList_;
 };

@@ -1,6 +1,7 @@
 #include "app/FrameStats.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,9 @@
 #include "engine/render/Texture.hpp"
 
 namespace {
+
+// Set while the program starts, before main.
+const auto programStart = std::chrono::steady_clock::now();
 
 const char* blendName(stage::BlendMode blend) {
     switch (blend) {
@@ -23,8 +27,7 @@ const char* blendName(stage::BlendMode blend) {
 
 }  // namespace
 
-FrameStats::FrameStats(stage::Renderer& renderer)
-    : renderer_(renderer), uploadedBefore_(stage::Texture::secondsUploading()) {
+FrameStats::FrameStats(stage::Renderer& renderer) : renderer_(renderer) {
     renderer_.setBatchRecording(true);
 }
 
@@ -43,14 +46,24 @@ void FrameStats::afterStep() {
     const auto& director = stage::Director::instance();
     const auto& t = director.getLastStepTimes();
     // Pictures sent to the renderer at their first draw are loading, not drawing.
-    const double uploaded = stage::Texture::secondsUploading() - uploadedBefore_;
-    uploadedBefore_ += uploaded;
+    const bool drawn = director.getDrawnFrame() == director.getFrameCount() && t.draw > 0;
+    const double uploaded = drawn ? renderer_.getLastDrawUploadSeconds() : 0;
     const double draw = std::max(0.0, t.draw - uploaded);
     loading_.push_back(t.loading + uploaded);
     update_.push_back(t.update);
     total_.push_back(t.loading + t.update + t.draw);
-    if (director.getDrawnFrame() == director.getFrameCount() && t.draw > 0) {
+    if (total_.back() > SLOW_FRAME) {
+        ++slowFrames_;
+        if (slowListed_.size() < SLOW_FRAMES_LISTED)
+            slowListed_.push_back({director.getFrameCount(), t.loading + uploaded, t.update, draw});
+    }
+    if (drawn) {
         draw_.push_back(draw);
+        if (firstDrawnFrame_ == 0) {
+            firstDrawnFrame_ = director.getFrameCount();
+            firstDrawnAt_ =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - programStart).count();
+        }
         if (draw > busiestDraw_) {
             busiestDraw_ = draw;
             busiestFrame_ = director.getFrameCount();
@@ -75,6 +88,17 @@ std::string FrameStats::report() const {
     row("loading", loading_);
     row("draw", draw_);
     row("frame", total_);
+    std::snprintf(line, sizeof line, "first frame drawn: frame %llu, %.1f ms after start\n",
+                  static_cast<unsigned long long>(firstDrawnFrame_), firstDrawnAt_ * 1e3);
+    out += line;
+    std::snprintf(line, sizeof line, "frames over %.0f ms: %zu\n", SLOW_FRAME * 1e3, slowFrames_);
+    out += line;
+    for (const auto& f : slowListed_) {
+        std::snprintf(line, sizeof line, "  frame %llu: loading %.3f, update %.3f, draw %.3f ms\n",
+                      static_cast<unsigned long long>(f.frame), f.loading * 1e3, f.update * 1e3,
+                      f.draw * 1e3);
+        out += line;
+    }
     std::snprintf(line, sizeof line, "busiest drawn frame: frame %llu, %.3f ms, %zu batches\n",
                   static_cast<unsigned long long>(busiestFrame_), busiestDraw_ * 1e3, busiestBatches_.size());
     out += line;

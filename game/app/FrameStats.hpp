@@ -1,7 +1,9 @@
 // FrameStats: what --frame-stats prints at exit. After every frame it takes the Director's times
 // of that step (loading, update, draw), keeps the batches of the busiest drawn frame and the peak
 // of the pixels textures hold; report() gives the median, 99th percentile and worst of each. Sending
-// a picture to the renderer at its first draw counts as loading.
+// a picture to the renderer at its first draw counts as loading. Frames over 33 ms (two missed
+// vsyncs at 60 Hz) are listed with their parts, the first ones in full. The cold start is the time
+// from the program's start (its static set-up) to the end of the first drawn frame, the title's.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +28,18 @@ class FrameStats {
   private:
     stage::Renderer& renderer_;
     std::vector<double> loading_, update_, draw_, total_;  // seconds; draw_ for drawn frames only
+    struct SlowFrame {
+        std::uint64_t frame;
+        double loading, update, draw;
+    };
+    static constexpr double SLOW_FRAME = 0.033;
+    static constexpr std::size_t SLOW_FRAMES_LISTED = 10;
+    std::size_t slowFrames_ = 0;
+    std::vector<SlowFrame> slowListed_;
+    double firstDrawnAt_ = 0;  // seconds after the program's start; 0 until a frame is drawn
+    std::uint64_t firstDrawnFrame_ = 0;
     double busiestDraw_ = 0;
     std::uint64_t busiestFrame_ = 0;
     std::vector<stage::Renderer::BatchRecord> busiestBatches_;
     std::int64_t peakTextureBytes_ = 0;
-    double uploadedBefore_;  // Texture::secondsUploading() at the last look
 };

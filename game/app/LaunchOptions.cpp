@@ -62,8 +62,8 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     cli.add_flag("--draw-every-frame", o.drawEveryFrame,
                  "Headless: draw every frame (otherwise only frames whose pixels are wanted)");
     cli.add_flag("--frame-stats", o.frameStats,
-                 "At exit, print frame times (update, loading, draw), the busiest frame's draw batches "
-                 "and the peak texture memory");
+                 "At exit, print frame times (update, loading, draw), the frames over 33 ms, the time to "
+                 "the first drawn frame, the busiest frame's draw batches and the peak texture memory");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random draws (reproducible runs)");
     cli.add_option("--lang", lang,
                    "Language code (en, fr, gr, sp, it, ru, cn, kr, jp, hu, pt, ar) or ISO code");

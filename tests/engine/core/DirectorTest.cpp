@@ -2,8 +2,10 @@
 // transitions.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/actions/Actions.hpp"
@@ -96,10 +98,35 @@ TEST_F(DirectorTest, AFrameRunsCompletionsThenTimersThenActions) {
     n->scheduleUpdate([&](float) { log.push_back("update"); });
     MainQueue::instance().post([&] { log.push_back("completion"); });
     director().replaceScene(logged("B"));
+    director().setBeforeDrawHandler([&] { log.push_back("before draw"); });
     director().setDrawHandler([&](Scene&) { log.push_back("draw"); });
     frames(1);
     director().setDrawHandler(nullptr);
-    EXPECT_EQ(log, (Log{"completion", "update", "timer", "action", "B enter", "B entered", "draw"}));
+    director().setBeforeDrawHandler(nullptr);
+    EXPECT_EQ(
+        log, (Log{"completion", "update", "timer", "action", "B enter", "B entered", "before draw", "draw"}));
+}
+
+TEST_F(DirectorTest, TheStepBeforeDrawingRunsEveryFrameEvenWithNoSceneOrNoDrawAndCountsAsLoading) {
+    int before = 0, drawn = 0;
+    director().setBeforeDrawHandler([&] {
+        ++before;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    director().setDrawHandler([&](Scene&) { ++drawn; });
+    frames(1);
+    director().setDrawOnDemand(true);
+    frames(1);
+    director().setDrawOnDemand(false);
+    director().reset();  // nothing runs now
+    frames(1);
+    const auto times = director().getLastStepTimes();
+    director().setBeforeDrawHandler(nullptr);
+    director().setDrawHandler(nullptr);
+    EXPECT_EQ(before, 3);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_GE(times.loading, 0.005);
+    EXPECT_EQ(times.draw, 0);
 }
 
 TEST_F(DirectorTest, PlainReplacementHappensInTheReplacementPhase) {

@@ -232,4 +232,19 @@ TEST_F(TextureCacheTest, APictureSetHoldsItsPicturesThroughPurgesUntilReleased) 
     EXPECT_TRUE(emptyDone);  // nothing to wait for: at once
 }
 
+TEST_F(TextureCacheTest, PicturesReachTheRendererBeforeAnySceneRunsSoTheFirstSceneIsNotKeptWaiting) {
+    auto& cache = TextureCache::instance();
+    stage::Director::instance().reset();  // the start of the game: no scene yet
+    Texture::Ptr delivered;
+    cache.addImageAsync("one.png", [&](Texture::Ptr t) { delivered = std::move(t); });
+    cache.waitForWorker();
+    frames(1);
+    ASSERT_NE(delivered, nullptr);
+    bool built = false;
+    cache.afterUploads([&] { built = true; });
+    frames(2);
+    EXPECT_TRUE(built) << "the first scene waited for uploads that only a drawn frame makes";
+    EXPECT_EQ(cache.takeFreshTexture(), nullptr);
+}
+
 }  // namespace
