@@ -16,6 +16,7 @@ namespace stage {
 namespace {
 
 std::atomic<std::int64_t> live{0};
+std::atomic<bool> drawingOnGpu{false};
 double uploadSeconds = 0;  // UI thread only
 
 // Every texture alive, so a renderer going away can take back the GPU copies it made.
@@ -102,9 +103,14 @@ Texture::Ptr Texture::createWithImage(Image image, const std::string& key) {
     return t;
 }
 
+void Texture::setDrawingOnGpu(bool gpu) {
+    drawingOnGpu = gpu;
+}
+
 SDL_Surface* Texture::inDrawingFormat(SDL_Surface* surface) {
-    if (!surface || surface->format->format == SOFTWARE_FORMAT) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SOFTWARE_FORMAT, 0);
+    const Uint32 format = drawingOnGpu ? MEMORY_FORMAT : SOFTWARE_FORMAT;
+    if (!surface || surface->format->format == format) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
     if (!converted) return surface;
     SDL_FreeSurface(surface);
     return converted;
@@ -247,6 +253,8 @@ bool Texture::upload(SDL_Renderer* renderer) {
             gpu_ = nullptr;
         }
     } else {
+        // Made in the picture's own format where the renderer has it (RGBA on GL), so nothing
+        // converts the pixels on the way.
         gpu_ = SDL_CreateTextureFromSurface(renderer, uploaded);
     }
     if (converted) SDL_FreeSurface(converted);

@@ -55,4 +55,10 @@ void FrameClock::pace() {
     if (Clock::now() > due_ + std::chrono::milliseconds(100)) due_ = Clock::now();
 }
 
+void FrameClock::idle() {
+    if (fixed_) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    due_ = Clock::now();
+}
+
 }  // namespace desktop

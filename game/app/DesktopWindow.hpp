@@ -36,6 +36,9 @@ class FrameClock {
     float next();
     // Waits out the rest of a 1/60 s frame (a window; with vsync the present has mostly waited).
     void pace();
+    // Before there is anything to show (the first scene's pictures still on their way): a short
+    // wait instead of a whole frame's, and the 1/60 s frames count from the next one.
+    void idle();
 
   private:
     using Clock = std::chrono::steady_clock;

@@ -17,9 +17,11 @@
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
 #include "app/elements/MyApp.hpp"
+#include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
+#include "engine/core/MainQueue.hpp"
 #include "engine/input/SdlInput.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/DesktopHostBridge.hpp"
@@ -27,6 +29,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/KeyValueStore.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +63,12 @@ class GameRun {
         openStore();
         startHost();
         startAudio();
-        if (!openDisplay()) return 1;
+        fitDesignArea();
+        // The title's pictures decode while the window and its GL context open (tens of ms).
         startGame();
+        if (!o_.headless) askForArmatureSheets();
+        if (!openDisplay()) return 1;
+        startDrivers();
         const int totalFrames = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
         for (int frame = 0; running_ && !exitCode_ && (totalFrames < 0 || frame < totalFrames); ++frame)
             runFrame(frame);
@@ -115,18 +122,7 @@ class GameRun {
 
     void startAudio() { stage::AudioEngine::setShared(stage::AudioEngine::createDesktop(o_.mute)); }
 
-    bool openDisplay() {
-        if (o_.headless) {
-            renderer_ = stage::Renderer::createHeadless(o_.width, o_.height);
-        } else {
-            window_ = desktop::openWindow(o_.width, o_.height, findGameRoot(o_.argv0.c_str()));
-            if (!window_) {
-                std::fprintf(stderr, "pelu-clinic: no window (%s); try --headless\n", SDL_GetError());
-                SDL_Quit();
-                return false;
-            }
-            renderer_ = stage::Renderer::createForWindow(window_);
-        }
+    void fitDesignArea() {
         auto& director = stage::Director::instance();
         // The fitting step: the design area is 640 points high and W follows the screen, up to the
         // width where the backgrounds end; a wider screen shows it between bars.
@@ -138,6 +134,23 @@ class GameRun {
         // Nothing in a frame's update depends on its drawing: headless, only frames whose pixels are
         // wanted (screenshots) are drawn.
         director.setDrawOnDemand(o_.headless && !o_.drawEveryFrame);
+        stage::Texture::setDrawingOnGpu(!o_.headless);
+    }
+
+    bool openDisplay() {
+        if (o_.headless) {
+            renderer_ = stage::Renderer::createHeadless(o_.width, o_.height);
+        } else {
+            window_ = desktop::openWindow(o_.width, o_.height, findGameRoot(o_.argv0.c_str()));
+            if (!window_) {
+                std::fprintf(stderr, "pelu-clinic: no window (%s); try --headless\n", SDL_GetError());
+                stage::Director::instance().reset();
+                app_.reset();
+                SDL_Quit();
+                return false;
+            }
+            renderer_ = stage::Renderer::createForWindow(window_);
+        }
         renderer_->installAsDrawHandler();
         if (o_.frameStats) stats_ = std::make_unique<FrameStats>(*renderer_);
 
@@ -153,6 +166,16 @@ class GameRun {
     void startGame() {
         app_ = std::make_unique<MyApp>(*store_, o_.seed);
         stage::runGuarded([&] { app_->run(); });
+    }
+
+    // The figures' sheets are asked for when their armature files are read, on the UI thread: read
+    // them now (a few milliseconds) so that those pictures decode while the window opens too.
+    void askForArmatureSheets() {
+        stage::ArmatureRegistry::instance().waitForBackgroundWork();
+        stage::MainQueue::instance().drain();
+    }
+
+    void startDrivers() {
         if (!o_.screenshots.empty()) {
             fs::create_directories(o_.screenshots);
             drivers_.push_back(std::make_unique<KeyMoments>(*renderer_, o_.screenshots));
@@ -170,7 +193,10 @@ class GameRun {
         takeScreenshot(frame);
         driveAfter(frame, dt);
         if (stats_) stats_->afterStep();
-        clock_.pace();
+        if (stage::Director::instance().getRunningScene())
+            clock_.pace();
+        else
+            clock_.idle();
     }
 
     void pollInput() {

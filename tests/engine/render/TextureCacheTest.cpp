@@ -5,6 +5,7 @@
 
 #include "RenderFixture.hpp"
 #include "engine/core/MainQueue.hpp"
+#include "engine/render/PictureFile.hpp"
 #include "engine/render/PictureSet.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -245,6 +246,37 @@ TEST_F(TextureCacheTest, PicturesReachTheRendererBeforeAnySceneRunsSoTheFirstSce
     frames(2);
     EXPECT_TRUE(built) << "the first scene waited for uploads that only a drawn frame makes";
     EXPECT_EQ(cache.takeFreshTexture(), nullptr);
+}
+
+TEST_F(TextureCacheTest, PicturesDecodeInTheFormatTheirRendererTakesAndDrawTheSameEitherWay) {
+    struct Case {
+        bool gpu;
+        Uint32 format;
+    };
+    for (Case c : {Case{false, SDL_PIXELFORMAT_ARGB8888}, Case{true, SDL_PIXELFORMAT_RGBA32}}) {
+        SCOPED_TRACE(c.gpu ? "for a GPU" : "for the software renderer");
+        Texture::setDrawingOnGpu(c.gpu);
+        std::string reason;
+        SDL_Surface* s = Texture::inDrawingFormat(stage::loadPictureFile(dir.file("two.png"), reason));
+        ASSERT_NE(s, nullptr) << reason;
+        EXPECT_EQ(s->format->format, c.format);
+        SDL_FreeSurface(s);
+
+        TextureCache::instance().removeAllTextures();
+        Texture::Ptr texture;
+        TextureCache::instance().addImageAsync("two.png", [&](Texture::Ptr t) { texture = std::move(t); });
+        TextureCache::instance().waitForWorker();
+        frames(1);
+        ASSERT_NE(texture, nullptr);
+        auto sprite = stage::Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(10, 10);
+        scene->removeAllChildren();
+        scene->addChild(sprite);
+        drawFrame();
+        EXPECT_TRUE(near(at(11, 11), {0, 200, 0, 255}));
+    }
+    Texture::setDrawingOnGpu(false);
 }
 
 }  // namespace

@@ -28,4 +28,20 @@ TEST(FrameClock, AWindowStepsByTheRealFrameTimeClampedSoAStallDoesNotSkipTheGame
     EXPECT_LE(step, desktop::FrameClock::MAX_STEP);
 }
 
+TEST(FrameClock, FramesWithNothingToShowDoNotMakeTheFirstShownFramesRushToCatchUp) {
+    desktop::FrameClock window(false);
+    window.next();
+    // The first scene's pictures on their way: idle frames for longer than a frame.
+    const auto idleUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    while (std::chrono::steady_clock::now() < idleUntil) {
+        window.next();
+        window.idle();
+    }
+    window.next();
+    const auto start = std::chrono::steady_clock::now();
+    window.pace();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(15))
+        << "the first shown frame was cut short to catch up with the idle ones";
+}
+
 }  // namespace
