@@ -88,8 +88,11 @@ std::string FrameStats::report() const {
     row("loading", loading_);
     row("draw", draw_);
     row("frame", total_);
-    std::snprintf(line, sizeof line, "first frame drawn: frame %llu, %.1f ms after start\n",
-                  static_cast<unsigned long long>(firstDrawnFrame_), firstDrawnAt_ * 1e3);
+    if (firstDrawnFrame_ == 0)
+        std::snprintf(line, sizeof line, "first frame drawn: none\n");
+    else
+        std::snprintf(line, sizeof line, "first frame drawn: frame %llu, %.1f ms after start\n",
+                      static_cast<unsigned long long>(firstDrawnFrame_), firstDrawnAt_ * 1e3);
     out += line;
     std::snprintf(line, sizeof line, "frames over %.0f ms: %zu\n", SLOW_FRAME * 1e3, slowFrames_);
     out += line;

@@ -22,6 +22,7 @@ TEST(FrameStats, ListsEachFrameOver33MsWithItsPartsAndTellsWhenTheFirstFrameWasD
     FrameStats stats(*renderer);
     director.step(1.0f / 60);  // nothing runs yet: nothing drawn
     stats.afterStep();
+    EXPECT_NE(stats.report().find("first frame drawn: none\n"), std::string::npos);
     director.runWithScene(stage::Scene::create());
     director.step(1.0f / 60);
     stats.afterStep();
