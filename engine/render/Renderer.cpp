@@ -117,9 +117,15 @@ void Renderer::installAsDrawHandler() {
             Director::instance().setFrameSize(w, h);
         drawScene(scene);
     });
-    // Drawn on demand (headless), a picture goes to the renderer when a frame first draws it.
     Director::instance().setBeforeDrawHandler([this] {
-        if (!Director::instance().isDrawOnDemand()) uploadFreshTextures();
+        if (!Director::instance().isDrawOnDemand()) {
+            uploadFreshTextures();
+            return;
+        }
+        // Drawn on demand (headless), a picture goes to the renderer when a frame first draws it;
+        // the queue of fresh ones is still emptied, or it would grow for the whole run.
+        while (TextureCache::instance().takeFreshTexture()) {
+        }
     });
 }
 

@@ -248,6 +248,18 @@ TEST_F(TextureCacheTest, PicturesReachTheRendererBeforeAnySceneRunsSoTheFirstSce
     EXPECT_EQ(cache.takeFreshTexture(), nullptr);
 }
 
+TEST_F(TextureCacheTest, DrawnOnDemandFreshPicturesWaitForTheirFirstDrawAndTheQueueOfThemStaysEmpty) {
+    auto& cache = TextureCache::instance();
+    stage::Director::instance().setDrawOnDemand(true);
+    Texture::Ptr delivered;
+    cache.addImageAsync("one.png", [&](Texture::Ptr t) { delivered = std::move(t); });
+    cache.waitForWorker();
+    frames(1);
+    ASSERT_NE(delivered, nullptr);
+    EXPECT_EQ(Texture::pixelBytesHeld(), 4 * 4 * 4) << "decoded, not yet on the renderer";
+    EXPECT_EQ(cache.takeFreshTexture(), nullptr) << "kept in the queue for a whole headless run";
+}
+
 TEST_F(TextureCacheTest, PicturesDecodeInTheFormatTheirRendererTakesAndDrawTheSameEitherWay) {
     struct Case {
         bool gpu;
