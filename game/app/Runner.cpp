@@ -63,7 +63,7 @@ class GameRun {
         openStore();
         startHost();
         startAudio();
-        fitDesignArea();
+        setUpFrames();
         // The title's pictures decode while the window and its GL context open (tens of ms).
         startGame();
         if (!o_.headless) askForArmatureSheets();
@@ -122,7 +122,9 @@ class GameRun {
 
     void startAudio() { stage::AudioEngine::setShared(stage::AudioEngine::createDesktop(o_.mute)); }
 
-    void fitDesignArea() {
+    // How frames run: the design area's fitting, the clock, loading and drawing for a window or
+    // headless, and the pixel format pictures decode to.
+    void setUpFrames() {
         auto& director = stage::Director::instance();
         // The fitting step: the design area is 640 points high and W follows the screen, up to the
         // width where the backgrounds end; a wider screen shows it between bars.
