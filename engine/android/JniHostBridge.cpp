@@ -100,6 +100,12 @@ class ThreadEnv {
     bool attached_ = false;
 };
 
+// What a missing or failing host answers: no value, on the UI thread, so a game waiting for the
+// reply goes on as it would on a platform without a host.
+void answerEmpty(HostBridge::Callback callback) {
+    if (callback) MainQueue::instance().post([callback = std::move(callback)] { callback(""); });
+}
+
 void JNICALL nativeReply(JNIEnv* env, jclass, jint handle, jstring value) {
     JniHostBridge::reply(handle, fromJavaString(env, value));
 }
@@ -182,6 +188,8 @@ void JniHostBridge::call(const std::string& command, const std::string& argument
             consoleLine("host: no Android host is loaded: \"" + command +
                         "\" and later commands are dropped");
         state.reportedMissing = true;
+        lock.unlock();
+        answerEmpty(std::move(callback));
         return;
     }
     JavaVM* vm = state.vm;
@@ -194,6 +202,7 @@ void JniHostBridge::call(const std::string& command, const std::string& argument
     JNIEnv* env = thread.get();
     if (!env) {
         consoleLine("host: this thread could not be attached to the JVM: \"" + command + "\" is dropped");
+        answerEmpty(std::move(callback));
         return;
     }
     const std::int32_t handle = callbacks().add(std::move(callback));
@@ -204,7 +213,7 @@ void JniHostBridge::call(const std::string& command, const std::string& argument
     if (env->ExceptionCheck()) {
         consoleLine("host: " + where + "(\"" + command + "\") threw " + takeException(env));
         // The host failed with the call: no reply will come for its handle.
-        callbacks().take(handle);
+        answerEmpty(callbacks().take(handle));
     }
     if (javaArgument) env->DeleteLocalRef(javaArgument);
     if (javaCommand) env->DeleteLocalRef(javaCommand);

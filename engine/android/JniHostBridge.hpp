@@ -8,7 +8,9 @@
 // the JVM later sees only the system's class loader, which cannot find the application's classes.
 // Calls may come from any thread: one the JVM does not know is attached for the call and detached
 // after. A Java exception thrown by the host is cleared and reported on the console; the game plays
-// on. Arguments are never written to the console (two of them are the deployment's keys).
+// on. Without a host, or when the host threw, a callback gets no value at the next frame, as on a
+// platform without a host. Arguments are never written to the console (two of them are the
+// deployment's keys).
 #pragma once
 
 #include <jni.h>

@@ -8,8 +8,10 @@
 // The handler is an object rather than a block: Foundation on the GNU runtime, where this bridge is
 // tested, cannot keep a block in a dictionary, and an object with one method works the same on
 // both runtimes. A missing class or method is said once on the console and the game plays on; an
-// exception the host raises is caught and reported. Arguments never reach the console (two of
-// them are the deployment's keys). The header is plain C++; the bridge is Objective-C++.
+// exception the host raises is caught and reported. When the host cannot answer (it is missing,
+// or it raised), the callback gets no value at the next frame, as on a platform without a host.
+// Arguments never reach the console (two of them are the deployment's keys). The header is plain
+// C++; the bridge is Objective-C++.
 #pragma once
 
 #include <string>

@@ -92,6 +92,10 @@ NSString* toNSString(const std::string& text) {
     return [NSString stringWithCharacters:reinterpret_cast<const unichar*>(units.data()) length:units.size()];
 }
 
+void answerEmpty(HostBridge::Callback callback) {
+    if (callback) MainQueue::instance().post([callback = std::move(callback)] { callback(""); });
+}
+
 std::string exceptionText(NSException* exception) {
     std::string text = [exception name] ? stageString([exception name]) : "an exception";
     if (NSString* reason = [exception reason]) text += ": " + stageString(reason);
@@ -124,45 +128,54 @@ void ObjcHostBridge::send(const std::string& command, const std::string& argumen
         if (!reportedClass_)
             consoleLine("host: no class " + target_.className + ": commands to the iOS host are dropped");
         reportedClass_ = true;
+        answerEmpty(std::move(callback));
         return;
     }
     const std::string where = "+[" + target_.className + " ";
     SEL registerMethod = NSSelectorFromString(toNSString(target_.registerName + ":"));
+    SEL callMethod = NSSelectorFromString(toNSString(target_.callName + ":"));
+    auto* state = new HandlerState;
+    state->callback = std::move(callback);
+    StageScriptHandler* handler = [[StageScriptHandler alloc] initWithState:state];
+    // Whatever goes wrong, the handler is answered (with no value, at the next frame) unless the
+    // host has it: a game waiting for the reply goes on as it would without a host.
+    bool hostHasHandler = false;
     if (![host respondsToSelector:registerMethod]) {
         if (!reportedRegister_)
             consoleLine("host: " + where + target_.registerName +
                         ":] is missing: the host cannot answer commands");
         reportedRegister_ = true;
     } else {
-        auto* state = new HandlerState;
-        state->callback = std::move(callback);
-        StageScriptHandler* handler = [[StageScriptHandler alloc] initWithState:state];
         NSDictionary* record = [NSDictionary dictionaryWithObject:handler forKey:@"scriptHandler"];
-#if !STAGE_ARC
-        [handler release];
-#endif
         @try {
             [host performSelector:registerMethod withObject:record];
+            hostHasHandler = true;
         } @catch (NSException* exception) {
             consoleLine("host: " + where + target_.registerName + ":] raised " + exceptionText(exception));
         }
     }
-    SEL callMethod = NSSelectorFromString(toNSString(target_.callName + ":"));
     if (![host respondsToSelector:callMethod]) {
         if (!reportedCall_)
             consoleLine("host: " + where + target_.callName +
                         ":] is missing: commands to the iOS host are dropped");
         reportedCall_ = true;
-        return;
+        hostHasHandler = false;
+    } else {
+        NSDictionary* record =
+            [NSDictionary dictionaryWithObjectsAndKeys:toNSString(command), @"param1", toNSString(argument),
+                                                       @"param2", nil];
+        @try {
+            [host performSelector:callMethod withObject:record];
+        } @catch (NSException* exception) {
+            consoleLine("host: " + where + target_.callName + ":] (\"" + command + "\") raised " +
+                        exceptionText(exception));
+            hostHasHandler = false;
+        }
     }
-    NSDictionary* record = [NSDictionary
-        dictionaryWithObjectsAndKeys:toNSString(command), @"param1", toNSString(argument), @"param2", nil];
-    @try {
-        [host performSelector:callMethod withObject:record];
-    } @catch (NSException* exception) {
-        consoleLine("host: " + where + target_.callName + ":] (\"" + command + "\") raised " +
-                    exceptionText(exception));
-    }
+    if (!hostHasHandler) [handler callWithValue:nil];
+#if !STAGE_ARC
+    [handler release];
+#endif
 }
 
 }  // namespace stage

@@ -167,9 +167,10 @@ TEST_F(AndroidHost, AThreadTheJvmDoesNotKnowIsAttachedForTheCallAndDetachedAfter
 
 TEST_F(AndroidHost, AnExceptionTheHostThrowsIsClearedAndReportedAndPlayGoesOn) {
     jvm->setHostField("throwOn", "showb");
-    bool answered = false;
+    std::vector<std::string> answers;
     testing::internal::CaptureStderr();
-    stage::HostBridge::shared().call("showb", "top", [&](const std::string&) { answered = true; });
+    stage::HostBridge::shared().call("showb", "top",
+                                     [&](const std::string& value) { answers.push_back(value); });
     stage::HostBridge::shared().call("hideb");
     const std::string console = testing::internal::GetCapturedStderr();
     EXPECT_NE(console.find("host: cc/orvane/main/AppActivity.commonCall(\"showb\") threw "
@@ -181,8 +182,9 @@ TEST_F(AndroidHost, AnExceptionTheHostThrowsIsClearedAndReportedAndPlayGoesOn) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].command, "hideb") << "the next call goes through";
     EXPECT_EQ(stage::JniHostBridge::callbacks().waiting(), 0u) << "no reply will come for the failed call";
-    EXPECT_EQ(stage::MainQueue::instance().drain(), 0u);
-    EXPECT_FALSE(answered);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(stage::MainQueue::instance().drain(), 1u);
+    EXPECT_EQ(answers, std::vector<std::string>{""}) << "the callback gets no value, as without a host";
 }
 
 TEST_F(AndroidHost, AHostWithoutTheClassOrMethodIsReportedAndNoCommandCrashes) {
@@ -195,9 +197,12 @@ TEST_F(AndroidHost, AHostWithoutTheClassOrMethodIsReportedAndNoCommandCrashes) {
         EXPECT_FALSE(stage::JniHostBridge::load(jvm->vm(), target));
         EXPECT_FALSE(stage::NativeHost::present());
         stage::JniHostBridge bridge;
+        std::vector<std::string> answers;
         bridge.call("initbdkey1", "0a1b2c3d");
-        bridge.call("initload");
+        bridge.call("initload", "", [&](const std::string& value) { answers.push_back(value); });
         const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stage::MainQueue::instance().drain(), 1u);
+        EXPECT_EQ(answers, std::vector<std::string>{""}) << "no host answers no value";
         EXPECT_NE(console.find("commands to the Android host are dropped"), std::string::npos) << console;
         EXPECT_NE(console.find("no Android host is loaded: \"initbdkey1\" and later commands are dropped"),
                   std::string::npos)

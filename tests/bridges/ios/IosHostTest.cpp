@@ -134,11 +134,15 @@ TEST_F(IosHost, AMissingClassOrMethodIsSaidOnceAndPlayGoesOn) {
     for (const auto& c : cases) {
         test::resetIosHost();
         stage::ObjcHostBridge bridge(c.target);
+        std::vector<std::string> answers;
         testing::internal::CaptureStderr();
         bridge.call("initbdkey1", "0a1b2c3d");
-        bridge.call("initload");
+        bridge.call("initload", "", [&](const std::string& value) { answers.push_back(value); });
         bridge.call("hideb");
         const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stage::MainQueue::instance().drain(), 1u) << c.said;
+        EXPECT_EQ(answers, std::vector<std::string>{""})
+            << c.said << ": a host that cannot answer answers nothing";
         EXPECT_EQ(console, c.said + "\n") << "once, and no argument";
         EXPECT_EQ(test::iosHostCalls().size(), c.hostCalls) << c.said;
     }
@@ -146,8 +150,10 @@ TEST_F(IosHost, AMissingClassOrMethodIsSaidOnceAndPlayGoesOn) {
 
 TEST_F(IosHost, AnExceptionTheHostRaisesIsReportedAndTheNextCommandGoesThrough) {
     test::raiseOnCommand("showb");
+    std::vector<std::string> answers;
     testing::internal::CaptureStderr();
-    stage::HostBridge::shared().call("showb", "top");
+    stage::HostBridge::shared().call("showb", "top",
+                                     [&](const std::string& value) { answers.push_back(value); });
     stage::HostBridge::shared().call("hideb");
     const std::string console = testing::internal::GetCapturedStderr();
     EXPECT_EQ(
@@ -157,6 +163,9 @@ TEST_F(IosHost, AnExceptionTheHostRaisesIsReportedAndTheNextCommandGoesThrough) 
     auto calls = test::iosHostCalls();
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[3].param1, "hideb");
+    // The failed command's callback gets no value, as without a host.
+    EXPECT_EQ(stage::MainQueue::instance().drain(), 1u);
+    EXPECT_EQ(answers, std::vector<std::string>{""});
 }
 
 TEST_F(IosHost, AWholeSeededRotationSendsTheHostWhatTheDesktopHostLogs) {
