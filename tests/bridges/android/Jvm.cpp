@@ -104,3 +104,13 @@ void Jvm::setHostField(const char* name, const char* value) const {
 }
 
 }  // namespace test
+
+// The sanitizer build's hooks. The JVM catches its own SIGSEGVs (implicit null checks, safepoint
+// polls), so the sanitizer must leave that signal to it; and the JVM keeps what it allocates for
+// classes and threads until the process ends.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:allow_user_segv_handler=1";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\n";
+}

@@ -123,3 +123,9 @@ void answerFromAnotherThread(const char* value) {
 }
 
 }  // namespace test
+
+// LeakSanitizer's hook, for the sanitizer build: the Objective-C runtime and Foundation keep what
+// they allocate for classes and their tables until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libobjc.so\nleak:libgnustep-base.so\n";
+}
