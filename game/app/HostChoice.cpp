@@ -14,6 +14,9 @@
 #include "app/config/HostConfig.hpp"
 #include "engine/ios/ObjcHostBridge.hpp"
 #endif
+#if defined(__ANDROID__)
+#include "engine/android/JniHostBridge.hpp"
+#endif
 
 std::unique_ptr<stage::HostBridge> makeHostBridge(const LaunchOptions& options,
                                                   std::function<void()> onQuit) {
@@ -24,6 +27,9 @@ std::unique_ptr<stage::HostBridge> makeHostBridge(const LaunchOptions& options,
 #if defined(__APPLE__) && TARGET_OS_IPHONE
     return std::make_unique<stage::ObjcHostBridge>(
         stage::ObjcHostBridge::Target{IOS_HOST_CLASS, IOS_HOST_REGISTER, IOS_HOST_CALL});
+#elif defined(__ANDROID__)
+    // The library's JNI_OnLoad did not find the activity: the bridge says so at the first command.
+    return std::make_unique<stage::JniHostBridge>();
 #endif
     stage::DesktopHostBridge::Options hostOptions;
     hostOptions.logFile = options.hostLog;
