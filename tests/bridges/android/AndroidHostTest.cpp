@@ -165,6 +165,28 @@ TEST_F(AndroidHost, AThreadTheJvmDoesNotKnowIsAttachedForTheCallAndDetachedAfter
     EXPECT_EQ(afterCall, JNI_EDETACHED);
 }
 
+TEST_F(AndroidHost, TheLibraryThatAnApplicationLoadsFindsItsActivityForEveryThread) {
+    // The application's classes are known to its own class loader only; a thread attached later
+    // sees the system's, which here finds another AppActivity (the class path's) and on a phone
+    // none at all. Every call must reach the application's.
+    stage::HostBridge::setShared(nullptr);
+    stage::JniHostBridge::unload();
+    jclass application = jvm->loadLibraryAsApplication(PELU_ANDROID_LIBRARY);
+    ASSERT_TRUE(stage::JniHostBridge::isLoaded()) << "the library's JNI_OnLoad installed the bridge";
+    auto host = stage::NativeHost::makeBridge();
+    ASSERT_TRUE(host);
+    std::thread worker([&] { host->call("showf"); });
+    worker.join();
+    host->call("hideb");
+    auto got = parse(jvm->recorded(application));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].command, "showf");
+    EXPECT_EQ(got[0].thread, "stage host call");
+    EXPECT_EQ(got[1].command, "hideb");
+    EXPECT_TRUE(calls().empty()) << "nothing reached the class path's AppActivity";
+    jvm->env()->DeleteLocalRef(application);
+}
+
 TEST_F(AndroidHost, AnExceptionTheHostThrowsIsClearedAndReportedAndPlayGoesOn) {
     jvm->setHostField("throwOn", "showb");
     std::vector<std::string> answers;

@@ -63,8 +63,8 @@ std::string Jvm::output() const {
     return printed;
 }
 
-std::vector<std::string> Jvm::recorded() const {
-    jclass host = hostClass(env_);
+std::vector<std::string> Jvm::recorded(jclass given) const {
+    jclass host = given ? static_cast<jclass>(env_->NewLocalRef(given)) : hostClass(env_);
     jmethodID method = env_->GetStaticMethodID(host, "recorded", "()[Ljava/lang/String;");
     auto lines = static_cast<jobjectArray>(env_->CallStaticObjectMethod(host, method));
     if (env_->ExceptionCheck()) throw std::runtime_error("AppActivity.recorded() threw");
@@ -82,6 +82,23 @@ std::vector<std::string> Jvm::recorded() const {
     env_->DeleteLocalRef(lines);
     env_->DeleteLocalRef(host);
     return out;
+}
+
+jclass Jvm::loadLibraryAsApplication(const std::string& library) const {
+    jclass loader = env_->FindClass("cc/orvane/test/ApplicationLoader");
+    if (!loader) throw std::runtime_error("the test loader's class is not on the class path");
+    jmethodID load = env_->GetStaticMethodID(loader, "loadLibraryAsApplication",
+                                             "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Class;");
+    jstring classes = env_->NewStringUTF(PELU_TEST_JAVA_CLASSES);
+    jstring path = env_->NewStringUTF(library.c_str());
+    auto host = static_cast<jclass>(env_->CallStaticObjectMethod(loader, load, classes, path));
+    const bool threw = env_->ExceptionCheck();
+    if (threw) env_->ExceptionDescribe();
+    env_->DeleteLocalRef(path);
+    env_->DeleteLocalRef(classes);
+    env_->DeleteLocalRef(loader);
+    if (threw) throw std::runtime_error("loading the library as an application failed");
+    return host;
 }
 
 void Jvm::clearHost() const {

@@ -21,10 +21,16 @@ class Jvm {
     // What the VM printed since the start.
     std::string output() const;
 
-    // The host's calls ("command\targument\thandle\tthread") and a fresh start for it.
-    std::vector<std::string> recorded() const;
+    // The host's calls ("command\targument\thandle\tthread") and a fresh start for it; of the
+    // class path's AppActivity, or of the given one.
+    std::vector<std::string> recorded(jclass host = nullptr) const;
     void clearHost() const;
     void setHostField(const char* name, const char* value) const;
+
+    // Has a class loader of its own, over the test classes and nothing of the system's class path
+    // (an application's), load the library with System.load, as an Android application loads the
+    // game's; returns that loader's AppActivity (a local reference).
+    jclass loadLibraryAsApplication(const std::string& library) const;
 
   private:
     Jvm();
