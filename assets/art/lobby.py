@@ -2,9 +2,12 @@
 glass entrance door.
 
 Layout in background coordinates (x = design x + 125, y up; the code places things there):
-back wall above y 380, floor below; window on the left; wall clock at (515, 467); exam-room
-door at (1019, 454) with the nurse peeking; potted plant at (535, 320); aquarium at
-(1165, 340); Pelu's stool at (543, 200); glass entrance door at (925, 200). Drawn in SVG
+back wall above y 380, floor below; wall clock at (515, 467); exam-room door at (1019, 454) with
+the nurse peeking; the plant figure at (535, 320) (drawn on the desk's left end); the aquarium
+figure at (1165, 340) (drawn in the right corner); Pelu's stool at (543, 200); the medicine
+cupboard picture at (925, 200) (drawn to the right of where patients stop). A 4:3 screen shows
+only x 267-1120: every prop is either inside that or wholly outside it, and the corners where the
+home and list buttons sit (y above 541) stay clear; props() lists the boxes the layout check reads. Drawn in SVG
 coordinates (y down): svg y = 640 - y."""
 
 from lib import palette as P
@@ -115,7 +118,7 @@ def bench(d, x0, x1):
 
 
 def desk(d):
-    """Pelu's little desk with a heart monitor and a stack of charts, left of his stool."""
+    """Pelu's little desk with a heart monitor, left of his stool."""
     x0, x1 = 340, 500
     top = Y(262)
     d.fill(ellipse((x0 + x1) / 2, Y(170), 110, 16), "#000000", 0.08)
@@ -124,18 +127,12 @@ def desk(d):
     d.shape(rrect(x0 + 10, top + 12, x1 - x0 - 20, 60, 10), P.WOOD, P.WOOD_D, off=(-4, -4), sw=4.5)
     d.shape(rrect(x0 + 60, top + 24, 40, 36, 8), P.lighter(P.WOOD, 0.3), None, sw=3.5)
     d.shape(rrect(x0 - 6, top - 6, x1 - x0 + 12, 22, 9), P.lighter(P.WOOD, 0.15), P.WOOD, off=(-3, -4), sw=5)
-    # monitor
-    d.shape(rrect(x0 + 20, top - 84, 86, 66, 10), "#6b7a99", "#56637f", off=(-3, -3), sw=4.5)
-    d.fill(rrect(x0 + 30, top - 74, 66, 46, 6), "#2f3c55")
-    d.stroke("M%s,%s l12,0 l6,-14 l8,26 l7,-18 l5,6 l18,0" % (x0 + 32, top - 51), "#7ef0a0", 3)
-    d.shape(rrect(x0 + 54, top - 20, 18, 16, 3), "#6b7a99", None, sw=3.5)
-    # charts and a jar of lollipops
-    for k, col in enumerate(("#ffffff", "#fff1a8", "#d7f1ff")):
-        d.shape(rrect(x0 + 112 + k * 2, top - 18 - k * 8, 40, 12, 3), col, None, sw=3)
-    d.shape(rrect(x0 + 126, top - 66, 24, 32, 8), "#e9f7ff", "#c8e6f5", off=(-2, -2), sw=3.5)
-    for k, col in enumerate((P.RED, P.YELLOW, P.GREEN)):
-        d.stroke("M%s,%s L%s,%s" % (x0 + 132 + k * 6, top - 60, x0 + 130 + k * 7, top - 80), P.OUTLINE, 2.5)
-        d.shape(circle(x0 + 130 + k * 7, top - 84, 6), col, None, sw=2.5)
+    # the monitor at the right end; the plant (a figure of its own) stands at the left end
+    m = x0 + 72
+    d.shape(rrect(m, top - 84, 86, 66, 10), "#6b7a99", "#56637f", off=(-3, -3), sw=4.5)
+    d.fill(rrect(m + 10, top - 74, 66, 46, 6), "#2f3c55")
+    d.stroke("M%s,%s l12,0 l6,-14 l8,26 l7,-18 l5,6 l18,0" % (m + 12, top - 51), "#7ef0a0", 3)
+    d.shape(rrect(m + 34, top - 20, 18, 16, 3), "#6b7a99", None, sw=3.5)
 
 
 def stool(d):
@@ -149,8 +146,9 @@ def stool(d):
 
 
 def shelf(d):
-    """A shelf of medicine bottles on the far left wall."""
-    x0, y0 = 36, Y(520)
+    """A shelf of medicine bottles on the far left wall, below where the home button sits on the
+    widest screens."""
+    x0, y0 = SHELF[0], Y(SHELF[1])
     d.shape(rrect(x0, y0, 150, 14, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
     items = [(52, 34, 22, "#ff9f43"), (82, 44, 20, "#4ecdc4"), (112, 28, 26, "#9b7bff"), (146, 40, 22, "#ff5a5f")]
     for x, h, w, col in items:
@@ -166,16 +164,71 @@ def rug(d):
     d.stroke(ellipse(cx, cy, 430, 92), "#cdb9f2", 4)
 
 
+def bunting(d, x0, x1, y):
+    """A garland of little flags across the top of the back wall."""
+    d.stroke(smooth([(x0, y), ((x0 + x1) / 2, y + 22), (x1, y)], closed=False), P.OUTLINE, 3)
+    cols = [P.RED, P.YELLOW, P.GREEN, P.BLUE, P.PURPLE, P.ORANGE]
+    n = 6
+    for k in range(n):
+        t = (k + 0.5) / n
+        x = x0 + (x1 - x0) * t
+        yy = y + 22 * 4 * t * (1 - t)  # on the sagging string
+        d.shape(poly([(x - 15, yy), (x + 15, yy), (x, yy + 26)]), cols[k % len(cols)],
+                P.darker(cols[k % len(cols)], 0.15), off=(-1.5, -1.5), sw=3)
+
+
+def toy_chest(d, x0, base):
+    """A toy chest on the floor at the far left, blocks and a ball peeping out; (x0, base) its
+    lower left in SVG coordinates."""
+    d.fill(ellipse(x0 + 80, base + 2, 96, 10), "#000000", 0.08)
+    for k, col in enumerate((P.BLUE, P.YELLOW, P.GREEN)):
+        d.shape(rrect(x0 + 22 + k * 40, base - 96 - (k % 2) * 8, 34, 34, 7), col, P.darker(col, 0.15),
+                off=(-2, -2), sw=3.5)
+    d.shape(circle(x0 + 140, base - 92, 18), P.RED, P.RED_D, off=(-2, -2), sw=3.5)
+    d.shape(rrect(x0, base - 74, 160, 74, 14), "#ffd9a8", "#f4c184", off=(-4, -5), sw=5)
+    d.fill(star(x0 + 80, base - 37, 18, 8, round_k=0.9), "#ffb3c1")
+
+
+# Where the room's props stand, in background coordinates (y up): (name, x0, y0, x1, y1). The
+# drawing below is placed from the same numbers; the layout check reads them from props.json.
+WINDOW = (650, 64, 180, 120)  # svg x, y, w, h of the glass
+HEART_FRAME = (300, 112, 90, 90)
+STAR_FRAME = (190, 148, 70, 62)
+SHELF = (30, 470)
+TOY_CHEST = (40, 320)  # svg x of its left side, y of the floor it stands on is Y(230)
+BUNTING = (372, 586, 640 - 604)
+
+
+def props():
+    wx, wy, ww, wh = WINDOW
+    boxes = [
+        ("window", wx - 56, Y(wy + wh + 22), wx + ww + 56, Y(wy - 34)),
+        ("heart frame", HEART_FRAME[0], Y(HEART_FRAME[1] + HEART_FRAME[3]), HEART_FRAME[0] + HEART_FRAME[2],
+         Y(HEART_FRAME[1])),
+        ("star frame", STAR_FRAME[0], Y(STAR_FRAME[1] + STAR_FRAME[3]), STAR_FRAME[0] + STAR_FRAME[2],
+         Y(STAR_FRAME[1])),
+        ("bottle shelf", SHELF[0], SHELF[1], SHELF[0] + 150, SHELF[1] + 53),
+        ("toy chest", TOY_CHEST[0], 230, TOY_CHEST[0] + 160, 230 + 112),
+        ("bunting", BUNTING[0] - 15, Y(BUNTING[2] + 48), BUNTING[1] + 15, Y(BUNTING[2])),
+        ("bench", 610, 380, 870, 504),
+        ("desk", 334, 170, 506, 350),
+        ("stool", 485, 184, 601, 254),
+    ]
+    door2 = [("medicine cupboard", 925 - 180 + CUPBOARD_X, 65, 925 - 180 + CUPBOARD_X + CUPBOARD_W, 65 + 206)]
+    return {"lobby_bg.png": boxes + door2}
+
+
 def background(d):
     wall(d)
     floor(d)
-    window(d, 160, 90, 200, 150)
-    picture_frame(d, 640, 70, 90, 90, lambda x, y: heart_art(x, y, d))
-    picture_frame(d, 1270, 92, 84, 72, lambda x, y: d.shape(star(x, y, 22, 10, round_k=0.9), P.YELLOW,
-                                                              P.YELLOW_D, off=(-2, -2), sw=3.5))
+    bunting(d, BUNTING[0], BUNTING[1], BUNTING[2])
+    window(d, *WINDOW)
+    picture_frame(d, *HEART_FRAME, lambda x, y: heart_art(x, y, d))
+    picture_frame(d, *STAR_FRAME, lambda x, y: d.shape(star(x, y, 18, 8, round_k=0.9), P.YELLOW,
+                                                       P.YELLOW_D, off=(-2, -2), sw=3.5))
     shelf(d)
     bench(d, 620, 860)
-    # a low cabinet the aquarium stands on (its top at y 340... the aquarium brings its own stand)
+    toy_chest(d, TOY_CHEST[0], Y(230))
     rug(d)
     desk(d)
     stool(d)
@@ -204,9 +257,18 @@ def exam_door(d):
     d.fill(cross(w / 2, 8, 5.5), P.WHITE)
 
 
+CUPBOARD_X, CUPBOARD_W = 230, 130  # where the cupboard stands inside its picture
+
+
 def cupboard(d):
-    """The second door: the tall medicine cupboard standing at the right of the room, 170 x 270
-    points, with two glass doors over shelves of bottles."""
+    """The second door: the medicine cupboard, with two glass doors over shelves of bottles. The
+    game centres the picture where the patients stop, so the cupboard is drawn at the right of a
+    wider, mostly clear picture: it stands beside them, below the exam-room door."""
+    with d.group("translate(%s 64) scale(%s %s)" % (CUPBOARD_X, CUPBOARD_W / 170.0, 206 / 270.0)):
+        cupboard_unplaced(d)
+
+
+def cupboard_unplaced(d):
     w, h = 170, 270
     d.fill(ellipse(w / 2, h - 8, 84, 10), "#000000", 0.10)
     body = rrect(8, 20, w - 16, h - 34, 14)
@@ -238,5 +300,5 @@ def pictures():
     return [
         ("lobby_bg.png", (0, 0, W, H), background, True),
         ("lobby_door.png", (0, 0, 102, 150), exam_door, False),
-        ("lobby_door2.png", (0, 0, 171, 270), cupboard, False),
+        ("lobby_door2.png", (0, 0, 360, 270), cupboard, False),
     ]

@@ -1,5 +1,7 @@
 """Waiting-room figure 3: an aquarium on its stand, two fish swimming to and fro, seaweed and
-bubbles. Registration point at the bottom centre of the stand. Movement: idle."""
+bubbles. The registration point stays where the game puts it; the aquarium itself stands
+SHIFT points to its right and a little lower (svg axes), in the room's right corner, beyond what a
+4:3 screen shows and below the ailment-list button. Movement: idle."""
 
 from lib import palette as P
 from lib import moves
@@ -7,9 +9,10 @@ from lib.rig import Movement
 from lib.svg import circle, ellipse, smooth, rrect, poly
 
 NAME = "lobby_aquarium"
-BOX = (-114, -204, 228, 210)
+SHIFT = (112, 20)
+BOX = (-114 + SHIFT[0], -204 + SHIFT[1], 228, 210)
 
-BONES = [
+BONES = [(n, p, (j[0] + SHIFT[0], j[1] + SHIFT[1]), z, parts) for n, p, j, z, parts in [
     ("stand", None, (0, 0), 1, ["stand"]),
     ("tank", None, (0, -60), 2, ["water"]),
     ("weedL", "tank", (-70, -70), 3, ["weedL"]),
@@ -20,7 +23,7 @@ BONES = [
     ("bubble2", "tank", (-44, -80), 7, ["bubble_s"]),
     ("bubble3", "tank", (54, -80), 7, ["bubble_m"]),
     ("glass", "tank", (0, -60), 9, ["glass"]),
-]
+]]
 
 TANK = rrect(-100, -186, 200, 118, 16)
 
@@ -37,6 +40,11 @@ def fish(d, cx, cy, col, col_d, s=1.0):
 
 
 def draw(d, part, costume):
+    with d.group("translate(%s %s)" % SHIFT):
+        draw_unshifted(d, part)
+
+
+def draw_unshifted(d, part):
     if part == "stand":
         d.fill(ellipse(0, -2, 104, 8), "#000000", 0.1)
         d.shape(rrect(-92, -64, 184, 60, 10), "#8fb6e8", "#6f97cc", off=(-4, -4))

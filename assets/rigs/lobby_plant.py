@@ -1,6 +1,7 @@
 """Waiting-room figure 4: a potted plant with a flower bud. Idle: the leaves sway. Touch: the
 leaves shake and the bud opens into a flower, then closes again (once). Registration point at
-the bottom of the pot."""
+the place the game gives it; the plant itself stands SHIFT points away (svg axes), on the left
+end of the doctor's desk, so it never grows out of the doctor standing by his stool."""
 
 from lib import palette as P
 from lib import moves
@@ -10,9 +11,10 @@ from art import face
 
 NAME = "lobby_plant"
 K = 0.56  # drawn at this size (it stands under the wall clock)
-BOX = (-51, -159, 102, 165)
+SHIFT = (-160, 52)
+BOX = (-51 + SHIFT[0], -159 + SHIFT[1], 102, 165)
 
-BONES = [(n, p, (j[0] * K, j[1] * K), z, parts) for n, p, j, z, parts in [
+BONES = [(n, p, (j[0] * K + SHIFT[0], j[1] * K + SHIFT[1]), z, parts) for n, p, j, z, parts in [
     ("pot", None, (0, 0), 10, ["pot"]),
     ("stem", "pot", (0, -70), 4, ["stem"]),
     ("leafL", "stem", (-4, -110), 6, ["leafL"]),
@@ -35,7 +37,7 @@ def leaf(d, x, y, ang, length, w):
 
 
 def draw(d, part, costume):
-    with d.group("scale(%s)" % K):
+    with d.group("translate(%s %s) scale(%s)" % (SHIFT + (K,))):
         draw_unscaled(d, part)
 
 

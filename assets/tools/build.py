@@ -45,6 +45,27 @@ def build_pictures(mods, pool):
     print("  %d pictures" % len(names))
 
 
+def write_props():
+    """props.json: the boxes of the props drawn into each background, as the art modules record
+    them (background coordinates, y up), for the layout check and the gallery's layout sheets."""
+    import json
+    out = {}
+    for m in catalog.PICTURES:
+        mod = importlib.import_module("art." + m)
+        if hasattr(mod, "props"):
+            for picture, boxes in mod.props().items():
+                out[picture] = [{"name": n, "box": [round(v, 1) for v in (x0, y0, x1, y1)]}
+                                for n, x0, y0, x1, y1 in boxes]
+    lines = ["{"]
+    for k, picture in enumerate(sorted(out)):
+        rows = ",\n".join("  " + json.dumps(row) for row in out[picture])
+        lines.append(" %s: [\n%s\n ]%s" % (json.dumps(picture), rows, "," if k + 1 < len(out) else ""))
+    lines.append("}")
+    with open(os.path.join(PIC, "props.json"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    print("  props.json: %d backgrounds" % len(out))
+
+
 def build_particles(mods):
     from lib import particles
     n = 0
@@ -89,6 +110,7 @@ def main(argv):
         if want("pictures", catalog.PICTURES):
             print("pictures")
             build_pictures(want("pictures", catalog.PICTURES), pool)
+            write_props()
         if want("rigs", catalog.RIGS):
             print("rigs")
             build_rigs(want("rigs", catalog.RIGS), pool)
