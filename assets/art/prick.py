@@ -45,11 +45,11 @@ def background_4(d):
     T.wallpaper(d, 640, 270, "#e4f6ec", "#cdeedb", "crosses")
     T.wainscot(d, 270, "#f6fcf7", "#d6ecdd")
     T.floor(d, 210, "#f7ddb8", "#ebc999")
-    garden_window(d, 300, 80, 220, 170)
+    garden_window(d, 330, 80, 220, 170)
     ointment_shelf(d, 960, Y(470))
     T.rug(d, 720, Y(70), 320, 48, "#ffe3ec", "#f8c8d7", "#f3a9c0")
-    T.first_aid_box(d, 1160, Y(560), 0.9)
-    T.plant(d, 1320, Y(120), 1.0)
+    T.first_aid_box(d, 1172, Y(560), 0.9)
+    T.plant(d, 110, Y(120), 1.0)
     d.fill(ellipse(330, Y(90), 150, 16), "#ffffff", 0.2)
     lobby.picture_frame(d, 120, 120, 96, 96,
                         lambda cx, cy: d.shape(circle(cx, cy, 22), "#ff7b9c", "#e0557b", off=(-2, -2), sw=3.5))
@@ -90,18 +90,18 @@ def night_lamp(d, x, base):
 
 
 def background_7(d):
-    """The mosquito bites: a cosy evening room in soft lavender, a dusk window on the left, a
-    night lamp on the right and a round rug where the golden monkey sits (its seat at y 110)."""
+    """The mosquito bites: a cosy evening room in soft lavender, a dusk window and a night
+    lamp on the left (the tools wait on the right) and a round rug where the golden monkey sits (its seat at y 110)."""
     T.wallpaper(d, 640, 290, "#ece6fb", "#dcd2f5", "stars")
     T.wainscot(d, 290, "#faf7ff", "#e0d8f0")
     T.floor(d, 230, "#f3d7b6", "#e4c39b")
-    night_window(d, 170, 90, 230, 180)
-    night_lamp(d, 1200, Y(230))
+    night_window(d, 320, 90, 230, 180)
+    night_lamp(d, 90, Y(230))
     T.rug(d, 720, Y(108), 330, 52, "#dff3ea", "#c5e7d8", "#a6d6c0")
     lobby.picture_frame(d, 980, 110, 100, 90,
                         lambda cx, cy: d.fill(smooth([(cx - 26, cy + 10), (cx - 10, cy - 20), (cx + 6, cy + 4),
                                                       (cx + 16, cy - 12), (cx + 28, cy + 10)]), "#6bcb77"))
-    T.toy_ball(d, 120, Y(190), 26)
+    T.toy_ball(d, 200, Y(120), 26)
 
 
 def pictures():

@@ -1,6 +1,7 @@
 """Backgrounds of the first three treatments, 1387 x 640 points, opaque. Each is a corner of the
 exam room in its own calm colour, with its props at the sides so the middle (where the patient
-or the leg stands) and the right side (where the tools wait, about y 80-360) stay quiet.
+or the leg stands) and the right side (where the tools wait, about y 80-360, at every width: x 970 to the right edge) stay quiet.
+A 4:3 screen shows only x 267-1120, so every prop is either inside that or wholly outside it.
 
 Background coordinates: x from the left edge of the picture (the screen shows the middle of it:
 screen x = x - (1387 - W) / 2), y up from the bottom; drawn in SVG coordinates (y down)."""
@@ -110,14 +111,15 @@ def rug(d, cx, cy, rx, ry, col, col_d, trim):
 
 def background_1(d):
     """The scrape: a peach corner with little plasters on the wallpaper, a first-aid box and a
-    shelf on the left, a plant far right; the leg stands in the middle-left on the floor."""
+    plant in the far left corner, a window and a shelf beside the leg, which stands in the
+    middle-left on the floor."""
     wallpaper(d, 640, 150, "#ffeadc", "#fbd6c2", "crosses")
     wainscot(d, 150, "#fff6e8", "#f1dcc0")
     floor(d, 80, "#f7ddb8", "#ebc999")
-    lobby.window(d, 150, 70, 190, 150)
+    lobby.window(d, 340, 70, 190, 150)
     first_aid_box(d, 120, Y(330))
-    shelf_jars(d, 230, Y(270) + 60)
-    plant(d, 1320, Y(60), 1.1)
+    shelf_jars(d, 300, Y(270) + 60)
+    plant(d, 110, Y(60), 1.1)
     # soft sunlight patch on the floor
     d.fill(poly([(560, H - 20), (700, H - 20), (760, H), (500, H)]), "#ffffff", 0.18)
     lobby.picture_frame(d, 1150, 60, 96, 96, lambda x, y: lobby.heart_art(x, y, d))
@@ -165,13 +167,20 @@ def lamp(d, x, base):
 
 
 def background_2(d):
-    """The eye drops: a soft sky-blue room with an eye chart on the left wall, a lamp and a
-    cabinet to the right; the elephant sits in the middle, close to us."""
+    """The eye drops: a soft sky-blue room with an eye chart beside the elephant, a lamp and
+    a cabinet in the far left corner; the elephant sits in the middle, close to us."""
     wallpaper(d, 640, 120, "#e2f2fd", "#cfe6f7", "stars")
     wainscot(d, 120, "#f3f9ff", "#d3e4f2")
     floor(d, 50, "#f3e1c4", "#e3c9a2")
-    eye_chart(d, 150, 110)
-    lamp(d, 1230, Y(50))
+    eye_chart(d, 290, 110)
+    lamp(d, 48, Y(50))
+    with d.group("translate(-940 0)"):
+        cabinet_2(d)
+    lobby.picture_frame(d, 950, 80, 90, 90, lambda x, y: d.shape(star(x, y, 22, 10, round_k=0.9), P.YELLOW,
+                                                                  P.YELLOW_D, off=(-2, -2), sw=3.5))
+
+
+def cabinet_2(d):
     d.fill(rrect(1096, Y(300) + 8, 110, 150, 12), "#000000", 0.08)
     d.shape(rrect(1090, Y(300), 110, 150, 12), "#fff4f8", "#f3d9e3", off=(-4, -5), sw=5)
     d.stroke("M1145,%s V%s" % (Y(300) + 10, Y(150) - 10), "#f0cddb", 3)
@@ -179,9 +188,6 @@ def background_2(d):
     d.fill(circle(1154, Y(225), 4), "#e8b8c8")
     d.shape(circle(1145, Y(268), 15), P.WHITE, None, sw=3.5)
     d.fill(cross(1145, Y(268), 9), "#ff7a88")
-    lobby.picture_frame(d, 950, 80, 90, 90, lambda x, y: d.shape(star(x, y, 22, 10, round_k=0.9), P.YELLOW,
-                                                                  P.YELLOW_D, off=(-2, -2), sw=3.5))
-    plant(d, 80, Y(40), 0.9)
 
 
 def growth_chart(d, x, y):
@@ -214,16 +220,21 @@ def toy_ball(d, x, y, r):
 
 
 def background_3(d):
-    """The bumped head: a lilac room with a height chart on the left, a window on the right and
-    a rug where the bear stands (its feet at y 190)."""
+    """The bumped head: a lilac room with a height chart left of the bear, a window right of it,
+    a toy box in the far left corner and a rug where the bear stands (its feet at y 190)."""
     wallpaper(d, 640, 300, "#efe8fc", "#ddd2f6", "hearts")
     wainscot(d, 300, "#fbf7ff", "#e2d8f2")
     floor(d, 240, "#f7ddb8", "#ebc999")
-    growth_chart(d, 240, Y(580))
-    lobby.window(d, 1060, 90, 180, 140)
+    growth_chart(d, 400, Y(580))
+    lobby.window(d, 900, 90, 160, 140)
     rug(d, 693, Y(185), 330, 56, "#d9f1e6", "#c0e4d3", "#a6d6c0")
-    toy_ball(d, 200, Y(150), 30)
-    # a toy box on the floor, blocks peeping out
+    toy_ball(d, 232, Y(120), 30)
+    # a toy box on the floor at the far left, blocks peeping out
+    with d.group("translate(-1150 0)"):
+        toy_box_3(d)
+
+
+def toy_box_3(d):
     d.fill(ellipse(1255, Y(214), 86, 10), "#000000", 0.08)
     for k in range(3):
         col = [P.BLUE, P.YELLOW, P.GREEN][k]

@@ -95,36 +95,39 @@ def plaster(d, x, y):
 
 def background_6(d):
     """A bright exam room in mint: a poster with a shield and a heart on the left, a cabinet
-    with cotton and medicine, a window and a plant on the right; a rug under the patient."""
+    with cotton and medicine, a plant in the far left corner; the right side stays clear for the
+    tools; a rug under the patient."""
     Y = T.Y
     T.wallpaper(d, 640, 180, "#e2f6ec", "#c9ecd9", "crosses")
     T.wainscot(d, 180, "#f5fff9", "#d2eadc")
     T.floor(d, 110, "#f3e1c4", "#e3c9a2")
-    # the poster: a shield with a heart (be brave!)
-    x, y = 150, Y(540)
-    d.fill(rrect(x + 6, y + 8, 180, 220, 12), "#000000", 0.08)
-    d.shape(rrect(x, y, 180, 220, 12), P.WHITE, "#e8edf5", off=(-4, -5), sw=5)
-    sh = smooth([(x + 40, y + 50), (x + 90, y + 36), (x + 140, y + 50), (x + 136, y + 130), (x + 90, y + 186),
-                 (x + 44, y + 130)], tension=0.6)
-    d.shape(sh, P.BLUE, P.BLUE_D, off=(-3, -4), sw=5)
-    d.fill(heart(x + 90, y + 100, 26), "#ffffff")
-    for k, col in enumerate((P.RED, P.YELLOW, P.GREEN)):
-        d.fill(star(x + 40 + k * 50, y + 204, 8, 3.5, round_k=0.8), col)
+    # the poster (be brave!) in the far left corner
+    with d.group("translate(-90 0)"):
+        x, y = 150, Y(540)
+        d.fill(rrect(x + 6, y + 8, 180, 220, 12), "#000000", 0.08)
+        d.shape(rrect(x, y, 180, 220, 12), P.WHITE, "#e8edf5", off=(-4, -5), sw=5)
+        sh = smooth([(x + 40, y + 50), (x + 90, y + 36), (x + 140, y + 50), (x + 136, y + 130), (x + 90, y + 186),
+                     (x + 44, y + 130)], tension=0.6)
+        d.shape(sh, P.BLUE, P.BLUE_D, off=(-3, -4), sw=5)
+        d.fill(heart(x + 90, y + 100, 26), "#ffffff")
+        for k, col in enumerate((P.RED, P.YELLOW, P.GREEN)):
+            d.fill(star(x + 40 + k * 50, y + 204, 8, 3.5, round_k=0.8), col)
     # the cabinet with a tray of cotton and a bottle
-    d.fill(ellipse(300, Y(108), 120, 12), "#000000", 0.08)
-    d.shape(rrect(200, Y(300), 200, 190, 12), "#fff4f8", "#f3d9e3", off=(-4, -5))
-    d.stroke("M300,%s V%s" % (Y(296), Y(116)), "#f0cddb", 3)
-    d.fill(circle(290, Y(210), 5), "#e8b8c8")
-    d.fill(circle(310, Y(210), 5), "#e8b8c8")
-    d.shape(rrect(190, Y(312), 220, 20, 8), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4.5)
-    d.shape(rrect(220, Y(340), 110, 24, 8), "#e3e9f2", "#c7d0de", off=(-2, -2), sw=4)
-    for cx, cy in ((244, Y(348)), (266, Y(352)), (288, Y(347))):
-        d.shape(circle(cx, cy, 11), P.WHITE, "#e4e8f1", off=(-1, -1), sw=3)
-    d.shape(rrect(346, Y(380), 34, 62, 10), P.TEAL, P.TEAL_D, off=(-2, -2), sw=4)
-    d.fill(cross(363, Y(352), 9), P.WHITE)
-    d.fill(rrect(352, Y(392), 22, 14, 4), P.WHITE)
-    T.first_aid_box(d, 1020, Y(520))
-    T.plant(d, 1270, Y(95), 1.1)
+    with d.group("translate(100 0)"):
+        d.fill(ellipse(300, Y(108), 120, 12), "#000000", 0.08)
+        d.shape(rrect(200, Y(300), 200, 190, 12), "#fff4f8", "#f3d9e3", off=(-4, -5))
+        d.stroke("M300,%s V%s" % (Y(296), Y(116)), "#f0cddb", 3)
+        d.fill(circle(290, Y(210), 5), "#e8b8c8")
+        d.fill(circle(310, Y(210), 5), "#e8b8c8")
+        d.shape(rrect(190, Y(312), 220, 20, 8), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4.5)
+        d.shape(rrect(220, Y(340), 110, 24, 8), "#e3e9f2", "#c7d0de", off=(-2, -2), sw=4)
+        for cx, cy in ((244, Y(348)), (266, Y(352)), (288, Y(347))):
+            d.shape(circle(cx, cy, 11), P.WHITE, "#e4e8f1", off=(-1, -1), sw=3)
+        d.shape(rrect(346, Y(380), 34, 62, 10), P.TEAL, P.TEAL_D, off=(-2, -2), sw=4)
+        d.fill(cross(363, Y(352), 9), P.WHITE)
+        d.fill(rrect(352, Y(392), 22, 14, 4), P.WHITE)
+    T.first_aid_box(d, 990, Y(520))
+    T.plant(d, 90, Y(95), 1.0)
     T.rug(d, 693, Y(108), 300, 40, "#ffe8c7", "#f8d5a6", "#f0c48a")
 
 
