@@ -196,7 +196,7 @@ HEART_FRAME = (300, 112, 90, 90)
 STAR_FRAME = (190, 148, 70, 62)
 SHELF = (30, 470)
 TOY_CHEST = (40, 320)  # svg x of its left side, y of the floor it stands on is Y(230)
-BUNTING = (372, 586, 640 - 604)
+BUNTING = (384, 590, 640 - 604)
 
 
 def props():

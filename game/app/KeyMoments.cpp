@@ -31,7 +31,10 @@ bool shown(const stage::Node& node) {
 void collectTools(const std::shared_ptr<stage::Node>& node, const stage::Node* backButton,
                   std::vector<std::shared_ptr<stage::Node>>& out) {
     if (!node->isVisible() || node.get() == backButton) return;
-    if (node->isTouchEnabled() && node->hasTouchHandler()) out.push_back(node);
+    // An area that lets touches through to what lies beneath (a figure's reaction, a watcher)
+    // is no tool the child picks up.
+    if (node->isTouchEnabled() && node->hasTouchHandler() && node->isTouchSwallowEnabled())
+        out.push_back(node);
     for (const auto& child : node->getChildren())
         collectTools(child, backButton, out);
 }
@@ -40,6 +43,8 @@ void collectTools(const std::shared_ptr<stage::Node>& node, const stage::Node* b
 
 bool KeyMoments::newToolsShown(DemoBase& game) {
     if (!shown(game)) return false;
+    // Tools counted while the room still slides in would be photographed over the waiting room.
+    if (game.bg->getNumberOfRunningActions() > 0) return false;
     // The stage itself takes the touches no tool takes: only what it holds counts.
     std::vector<std::shared_ptr<stage::Node>> tools;
     for (const auto& child : game.getChildren())
@@ -84,12 +89,18 @@ void KeyMoments::afterUpdate(int, float) {
             ++visit_;
             patientIndex_ = lobby->illnessAnimal->index;
             tools_ = 0;
+            bubblePlanned_ = false;
             plan(now + ARRIVAL_DELAY, "arrival");
         }
         if (lobby->animalTip && vignette_.lock() != lobby->animalTip) plan(now + VIGNETTE_DELAY, "vignette");
         vignette_ = lobby->animalTip;
         const bool bubble = lobby->peluTipFlag && !lobby->animalTip;
-        if (bubble && !bubble_) plan(now + BUBBLE_DELAY, "bubble");
+        // A replayed vignette brings the bubble back: its picture keeps the first showing, not
+        // one taken after the treatment has begun.
+        if (bubble && !bubble_ && !bubblePlanned_) {
+            bubblePlanned_ = true;
+            plan(now + BUBBLE_DELAY, "bubble");
+        }
         bubble_ = bubble;
         auto* game = dynamic_cast<DemoBase*>(lobby->getCure());
         if (game && game->bg) {

@@ -44,6 +44,6 @@ class KeyMoments : public FrameDriver {
     const void* scene_ = nullptr;
     std::weak_ptr<const void> patient_, vignette_, game_;
     std::vector<std::weak_ptr<stage::Node>> toolsSeen_;
-    bool bubble_ = false, won_ = false, celebrating_ = false;
+    bool bubble_ = false, bubblePlanned_ = false, won_ = false, celebrating_ = false;
     int visit_ = 0, patientIndex_ = 0, tools_ = 0, titles_ = 0;
 };
