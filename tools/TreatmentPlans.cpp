@@ -108,8 +108,6 @@ stage::Vec2 above(const stage::Node& area, float height) {
     return {box.getMidX(), box.getMaxY() + height};
 }
 
-// --- the bumped head -------------------------------------------------------------------------
-
 }  // namespace
 
 Steps planTrip(Trip& game, Memory& memory) {
