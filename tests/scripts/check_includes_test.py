@@ -19,6 +19,8 @@ GOOD = {
     "engine/actions/Action.hpp": ['engine/core/Node.hpp'],
     "engine/platform/FileUtils.hpp": ['engine/core/Node.hpp'],
     "engine/render/Texture.hpp": ['engine/platform/FileUtils.hpp'],
+    "engine/ios/Bridge.mm": ['engine/platform/FileUtils.hpp'],
+    "phone/android/Entry.cpp": ['app/config/LobbyConfig.hpp'],
     "game/app/config/LobbyConfig.hpp": ['engine/core/Node.hpp'],
     "game/app/common/Sound.hpp": ['app/config/LobbyConfig.hpp', 'engine/render/Texture.hpp'],
     "game/app/characters/Btn.hpp": ['app/common/Sound.hpp'],
@@ -39,6 +41,10 @@ CASES = [
      "engine/core/ may not include game/app/config/"),
     ("an engine module includes one above it", "engine/platform/FileUtils.hpp", "engine/render/Texture.hpp",
      "engine/platform/ may not include engine/render/"),
+    ("an Objective-C++ bridge imports a module it may not", "engine/ios/Bridge.mm", "engine/render/Texture.hpp",
+     "engine/ios/ may not include engine/render/"),
+    ("a phone entry includes the tools", "phone/android/Entry.cpp", "tools/Autoplay.hpp",
+     "phone/ may not include tools/"),
     ("the game includes the tools", "game/app/common/Sound.hpp", "tools/Autoplay.hpp",
      "game/app/common/ may not include tools/"),
     ("product code includes the tests", "tools/Autoplay.hpp", "tests/support/Fixture.hpp",
@@ -69,7 +75,8 @@ class IncludeDirections(unittest.TestCase):
         path = os.path.join(self.root, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
-            f.write("#pragma once\n" + "".join(f'#include "{t}"\n' for t in targets))
+            directive = "#import" if rel.endswith(".mm") else "#include"
+            f.write("#pragma once\n" + "".join(f'{directive} "{t}"\n' for t in targets))
 
     def run_check(self):
         done = subprocess.run([sys.executable, CHECK, "--root", self.root], capture_output=True, text=True)
