@@ -265,7 +265,7 @@ def background_5(d):
     T.wainscot(d, 160, "#f5fbff", "#d5e5f1")
     T.floor(d, 90, "#eed8bd", "#dfc29d")
     # the window: evening sky with a moon and stars (the patient should rest)
-    x, y, w, h = 1010, Y(560), 200, 170
+    x, y, w, h = 1160, 30, 190, 105  # above where the towel waits
     d.fill(rrect(x + 6, y + 8, w, h, 14), "#000000", 0.08)
     d.shape(rrect(x, y, w, h, 14), "#ffffff", "#e3e8f2", off=(-3, -3), sw=5)
     d.fill(rrect(x + 14, y + 14, w - 28, h - 28, 8), "#a9c6f2")
@@ -304,6 +304,16 @@ def background_5(d):
         d.fill(rrect(304, Y(345), 22, 30, 6), WATER, 0.8)
     T.plant(d, 90, Y(60), 1.0)
     T.rug(d, 693, Y(70), 360, 44, "#e6def9", "#d3c6f3", "#bfb0ea")
+
+
+def props():
+    """The boxes of the props drawn into the background (background coordinates, y up); the
+    headboard and the rug are the patient's own place."""
+    return {"treatment_bg_5.png": [
+        ("window", 1124, 485, 1380, 628),
+        ("bedside table and lamp", 280, 80, 480, 462),
+        ("plant", *T.plant_box(90, 60, 1.0)),
+    ]}
 
 
 def pictures():

@@ -45,8 +45,8 @@ def background_4(d):
     T.wallpaper(d, 640, 270, "#e4f6ec", "#cdeedb", "crosses")
     T.wainscot(d, 270, "#f6fcf7", "#d6ecdd")
     T.floor(d, 210, "#f7ddb8", "#ebc999")
-    garden_window(d, 330, 80, 220, 170)
-    ointment_shelf(d, 960, Y(470))
+    garden_window(d, 330, 134, 220, 170)
+    ointment_shelf(d, 900, Y(470))
     T.rug(d, 720, Y(70), 320, 48, "#ffe3ec", "#f8c8d7", "#f3a9c0")
     T.first_aid_box(d, 1172, Y(560), 0.9)
     T.plant(d, 110, Y(120), 1.0)
@@ -95,13 +95,32 @@ def background_7(d):
     T.wallpaper(d, 640, 290, "#ece6fb", "#dcd2f5", "stars")
     T.wainscot(d, 290, "#faf7ff", "#e0d8f0")
     T.floor(d, 230, "#f3d7b6", "#e4c39b")
-    night_window(d, 320, 90, 230, 180)
+    night_window(d, 320, 130, 230, 180)
     night_lamp(d, 90, Y(230))
     T.rug(d, 720, Y(108), 330, 52, "#dff3ea", "#c5e7d8", "#a6d6c0")
     lobby.picture_frame(d, 980, 110, 100, 90,
                         lambda cx, cy: d.fill(smooth([(cx - 26, cy + 10), (cx - 10, cy - 20), (cx + 6, cy + 4),
                                                       (cx + 16, cy - 12), (cx + 28, cy + 10)]), "#6bcb77"))
     T.toy_ball(d, 200, Y(120), 26)
+
+
+def props():
+    """The boxes of the props drawn into the two backgrounds (background coordinates, y up)."""
+    return {
+        "treatment_bg_4.png": [
+            ("window", *T.window_box(330, 134, 220, 170)),
+            ("shelf of creams", 897, 456, 1102, 530),
+            ("first-aid box", 1168, 466, 1286, 572),
+            ("plant", *T.plant_box(110, 120, 1.0)),
+            ("frame", *T.frame_box(120, 120, 96, 96)),
+        ],
+        "treatment_bg_7.png": [
+            ("window", 280, Y(130 + 180 + 8), 320 + 230 + 40, Y(100)),
+            ("night lamp", 20, 220, 160, 480),
+            ("frame", *T.frame_box(980, 110, 100, 90)),
+            ("ball", 171, 88, 229, 148),
+        ],
+    }
 
 
 def pictures():

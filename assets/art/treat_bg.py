@@ -116,8 +116,8 @@ def background_1(d):
     wallpaper(d, 640, 150, "#ffeadc", "#fbd6c2", "crosses")
     wainscot(d, 150, "#fff6e8", "#f1dcc0")
     floor(d, 80, "#f7ddb8", "#ebc999")
-    lobby.window(d, 340, 70, 190, 150)
-    first_aid_box(d, 120, Y(330))
+    lobby.window(d, 340, 136, 190, 150)
+    first_aid_box(d, 120, Y(390))
     shelf_jars(d, 300, Y(270) + 60)
     plant(d, 110, Y(60), 1.1)
     # soft sunlight patch on the floor
@@ -242,6 +242,46 @@ def toy_box_3(d):
                 sw=3.5)
     d.shape(rrect(1180, Y(318), 150, 104, 14), "#ffe9c7", "#f4d3a0", off=(-4, -5), sw=5)
     d.fill(heart(1255, Y(268), 16), "#ffb3c1")
+
+
+def plant_box(x, base_y, s):
+    return (x - 90 * s, base_y - 10 * s, x + 90 * s, base_y + 215 * s)
+
+
+def window_box(x, y, w, h):
+    """The box of lobby.window drawn at (x, y, w, h) in SVG coordinates: curtains and rod too."""
+    return (x - 56, Y(y + h + 22), x + w + 56, Y(y - 34))
+
+
+def frame_box(x, y, w, h):
+    return (x - 4, Y(y + h), x + w, Y(y))
+
+
+def props():
+    """The boxes of the props drawn into the three backgrounds, in background coordinates (y up),
+    from the same numbers the drawing uses. The rugs and the bear's headboard are the patients'
+    own places and are not listed."""
+    return {
+        "treatment_bg_1.png": [
+            ("window", *window_box(340, 136, 190, 150)),
+            ("first-aid box", 116, 286, 246, 402),
+            ("shelf of jars", 300, 196, 490, 282),
+            ("plant", *plant_box(110, 60, 1.1)),
+            ("heart frame", *frame_box(1150, 60, 96, 96)),
+        ],
+        "treatment_bg_2.png": [
+            ("eye chart", 286, 272, 466, 530),
+            ("lamp", -8, 40, 180, 452),
+            ("cabinet", 146, 142, 266, 300),
+            ("star frame", *frame_box(950, 80, 90, 90)),
+        ],
+        "treatment_bg_3.png": [
+            ("height chart", 370, 280, 470, 606),
+            ("window", *window_box(900, 90, 160, 140)),
+            ("ball", 199, 84, 265, 152),
+            ("toy box", 30, 204, 180, 340),
+        ],
+    }
 
 
 def pictures():

@@ -131,6 +131,16 @@ def background_6(d):
     T.rug(d, 693, Y(108), 300, 40, "#ffe8c7", "#f8d5a6", "#f0c48a")
 
 
+def props():
+    """The boxes of the props drawn into the background (background coordinates, y up)."""
+    return {"treatment_bg_6.png": [
+        ("poster", 60, 312, 246, 540),
+        ("cabinet", 290, 96, 516, 392),
+        ("first-aid box", 986, 416, 1116, 532),
+        ("plant", *T.plant_box(90, 95, 1.0)),
+    ]}
+
+
 def pictures():
     return [
         ("vaccine_cotton.png", (0, 0, 250, 320), cotton, False),

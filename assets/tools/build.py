@@ -56,11 +56,11 @@ def write_props():
             for picture, boxes in mod.props().items():
                 out[picture] = [{"name": n, "box": [round(v, 1) for v in (x0, y0, x1, y1)]}
                                 for n, x0, y0, x1, y1 in boxes]
-    lines = ["{"]
+    lines = ["{", ' "format": "pelu-props",', ' "backgrounds": {']
     for k, picture in enumerate(sorted(out)):
-        rows = ",\n".join("  " + json.dumps(row) for row in out[picture])
-        lines.append(" %s: [\n%s\n ]%s" % (json.dumps(picture), rows, "," if k + 1 < len(out) else ""))
-    lines.append("}")
+        rows = ",\n".join("   " + json.dumps(row) for row in out[picture])
+        lines.append("  %s: [\n%s\n  ]%s" % (json.dumps(picture), rows, "," if k + 1 < len(out) else ""))
+    lines += [" }", "}"]
     with open(os.path.join(PIC, "props.json"), "w") as f:
         f.write("\n".join(lines) + "\n")
     print("  props.json: %d backgrounds" % len(out))

@@ -28,29 +28,15 @@ bool shown(const stage::Node& node) {
     return true;
 }
 
-void collectTools(const std::shared_ptr<stage::Node>& node, const stage::Node* backButton,
-                  std::vector<std::shared_ptr<stage::Node>>& out) {
-    if (!node->isVisible() || node.get() == backButton) return;
-    // An area that lets touches through to what lies beneath (a figure's reaction, a watcher)
-    // is no tool the child picks up.
-    if (node->isTouchEnabled() && node->hasTouchHandler() && node->isTouchSwallowEnabled())
-        out.push_back(node);
-    for (const auto& child : node->getChildren())
-        collectTools(child, backButton, out);
-}
-
 }  // namespace
 
 bool KeyMoments::newToolsShown(DemoBase& game) {
     if (!shown(game)) return false;
-    // Tools counted while the room still slides in would be photographed over the waiting room.
-    if (game.bg->getNumberOfRunningActions() > 0) return false;
-    // The stage itself takes the touches no tool takes: only what it holds counts.
-    std::vector<std::shared_ptr<stage::Node>> tools;
-    for (const auto& child : game.getChildren())
-        if (child != game.bg) collectTools(child, game.backBtn.get(), tools);
+    // Only what waits at its ready place and takes the finger is a tool handed to the child: not
+    // an area that watches touches, nor a tool still sliding in with the room.
     bool fresh = false;
-    for (const auto& tool : tools) {
+    for (const auto& tool : game.readyTools()) {
+        if (!shown(*tool)) continue;
         bool known = std::any_of(toolsSeen_.begin(), toolsSeen_.end(),
                                  [&](const std::weak_ptr<stage::Node>& seen) { return seen.lock() == tool; });
         if (!known) {

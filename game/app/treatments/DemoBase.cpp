@@ -102,6 +102,17 @@ stage::Vec2 DemoBase::readyPosition(const stage::Node* tool, float scale) {
             cy() + TOOL_READY_Y};
 }
 
+void DemoBase::toolReady(stage::Node* tool) {
+    readyTools_.push_back(tool->getSharedPtr());
+}
+
+std::vector<stage::Node::Ptr> DemoBase::readyTools() const {
+    std::vector<stage::Node::Ptr> out;
+    for (const auto& weak : readyTools_)
+        if (auto tool = weak.lock(); tool && tool->getParent()) out.push_back(tool);
+    return out;
+}
+
 void DemoBase::moveTool(stage::Node* tool, float scale, ToolCallback onEnded, ToolMoveCallback onMoved,
                         ToolCallback onBegan, std::optional<stage::Vec2> readyPos) {
     STAGE_ASSERT(tool != nullptr, "moveTool: tool is nil");
@@ -121,6 +132,7 @@ void DemoBase::moveTool(stage::Node* tool, float scale, ToolCallback onEnded, To
         stage::callFunc([this, tool, target, scale, pulseBase, onEnded = std::move(onEnded),
                          onMoved = std::move(onMoved), onBegan = std::move(onBegan)] {
             orv::btnShowAction1(tool, pulseBase, std::nullopt, TOOL_PULSE_STEP);
+            toolReady(tool);
             orv::touchEvent2(target,
                              [this, tool, scale, onEnded, onMoved, onBegan](const orv::TouchEvent& event) {
                                  return touchTool(tool, scale, onEnded, onMoved, onBegan, event);

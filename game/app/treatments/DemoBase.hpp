@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/SpriteWrapper.hpp"
 #include "app/common/Touch.hpp"
@@ -86,6 +87,13 @@ class DemoBase : public TreatmentGame {
     // Whether showWin has been called.
     bool hasWon() const { return won_; }
 
+    // A tool has reached its ready place and now takes the finger: moveTool says so for the tools
+    // it presents, a game for those it presents its own way. The key-moment pictures and the
+    // layout check read the list.
+    void toolReady(stage::Node* tool);
+    // The tools reported ready, oldest first, while they still stand on the stage.
+    std::vector<stage::Node::Ptr> readyTools() const;
+
     int aniIndex;
     orv::SpriteWrapper::Ptr bg;
     orv::SpriteWrapper::Ptr backBtn;
@@ -111,5 +119,6 @@ class DemoBase : public TreatmentGame {
 
     Lobby& lobby_;
     bool won_ = false;
+    std::vector<std::weak_ptr<stage::Node>> readyTools_;
     stage::Node::Ptr pieceWatch_;
 };

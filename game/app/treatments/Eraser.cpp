@@ -74,14 +74,15 @@ void Eraser::showRenderTexture() {
     rtex->setVisible(true);
 }
 
-void Eraser::ShowEraserSkin() {
+void Eraser::ShowEraserSkin(std::function<void()> onReady) {
     cottonBud->setVisible(true);
     rtex->setVisible(true);
     cottonBud->runAction(stage::sequence({
         stage::easeBackOut(stage::moveTo(treatment::ERASER_SLIDE_TIME, readyPosition())),
-        stage::callFunc([this] {
+        stage::callFunc([this, onReady = std::move(onReady)] {
             orv::btnShowAction1(cottonBud.get(), config.skinScale, std::nullopt,
                                 treatment::ERASER_PULSE_STEP);
+            if (onReady) onReady();
         }),
     }));
 }

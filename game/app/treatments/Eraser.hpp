@@ -46,8 +46,9 @@ class Eraser : public stage::Node {
 
     // Shows the texture.
     void showRenderTexture();
-    // Shows the tool and the texture; the tool slides in (0.3 s, slight overshoot) and then pulses.
-    void ShowEraserSkin();
+    // Shows the tool and the texture; the tool slides in (0.3 s, slight overshoot) and then pulses,
+    // when onReady (if given) is called.
+    void ShowEraserSkin(std::function<void()> onReady = {});
     // Fades the tool out in 0.5 s and removes it.
     void delEraserSkin();
     // The tool's touch handler (every touch is claimed).

@@ -33,7 +33,7 @@ Trip::Trip(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, pat
     createSprite();
     after(PRESENT_DELAY, [this] {
         disinfect->showRenderTexture();
-        cotton->ShowEraserSkin();
+        cotton->ShowEraserSkin([this] { toolReady(cotton->cottonBud.get()); });
         orv::playSoundFile(COTTON_PROMPT);
     });
 }
@@ -106,7 +106,7 @@ void Trip::cottonOver() {
                  treatment::PARTICLE_SOUND_1);
     cotton->delEraserSkin();
     after(DISINFECT_DELAY, [this] {
-        disinfect->ShowEraserSkin();
+        disinfect->ShowEraserSkin([this] { toolReady(disinfect->cottonBud.get()); });
         orv::playSoundFile(DISINFECT_PROMPT);
     });
 }
@@ -139,6 +139,8 @@ void Trip::showPlasters(stage::Vec2 trayPosition) {
         orv::btnShowAction1(plaster.get(), PLASTER_SCALE, std::nullopt, PLASTER_PULSE_STEP);
         woundplast.push_back(plaster);
     }
+    for (const auto& plaster : woundplast)
+        toolReady(plaster.get());
     plasterHeld_.assign(woundplast.size(), false);
     plasterFlying_.assign(woundplast.size(), false);
     plasterTaken_.assign(woundplast.size(), false);

@@ -1,76 +1,59 @@
 // The props drawn into the backgrounds (their boxes as the asset build records them in props.json)
 // against what the game puts over them at the narrowest, the design and the widest screens: the
-// corner buttons, the patient's place in the waiting room, and the edges of a 4:3 screen.
+// corner buttons, the patient's place in the waiting room, and the edges of a 4:3 screen. Where the
+// tools wait is checked by the bot's runs (tests/e2e/ReadyPlacesTest.cpp).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/config/DisplayConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
+#include "app/config/TreatmentConfig.hpp"
+#include "support/game/PropsLayout.hpp"
 
 namespace {
 
-constexpr float BG_W = 1387, H = 640;
-constexpr float WIDTHS[] = {853, 1136, 1387};  // 4:3, the design canvas, 2.17:1
-constexpr float BUTTON_POINTS = 150;           // home.png and ailment_list.png, 200 px at 4/3 px a point
+using test::LAYOUT_WIDTHS;
+using test::PropBox;
 
-struct Box {
-    std::string name;
-    float x0, y0, x1, y1;
-    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
+constexpr float H = 640;
+constexpr float BUTTON_POINTS = 150;  // home.png, back.png and ailment_list.png: 200 px at 4/3 px a point
 
-std::vector<Box> propsOf(const nlohmann::json& doc, const std::string& picture) {
-    std::vector<Box> out;
-    for (const auto& row : doc.at(picture)) {
-        const auto& b = row.at("box");
-        out.push_back({row.at("name").get<std::string>(), b[0], b[1], b[2], b[3]});
+// What stands over the background at width W: the corner buttons (the lobby's two, a treatment's
+// back button) and, in the waiting room, the patient's place.
+std::vector<PropBox> overlays(bool lobbyRoom, float W) {
+    const float half = BUTTON_POINTS * lobby::CORNER_SCALE / 2;
+    const float by = lobby::CORNER_Y * H;
+    std::vector<PropBox> out;
+    std::vector<float> corners = {lobby::CORNER_X * W};
+    if (lobbyRoom) corners.push_back(W - lobby::CORNER_X * W);
+    for (float x : corners)
+        out.push_back(test::onBackground("corner button", {x - half, by - half, 2 * half, 2 * half}, W));
+    if (lobbyRoom) {
+        const stage::Vec2 p = stage::Vec2(W / 2, H / 2) + lobby::PATIENT_AREA_FROM_CENTRE;
+        out.push_back(test::onBackground(
+            "patient", {p.x, p.y, lobby::PATIENT_AREA_SIZE.width, lobby::PATIENT_AREA_SIZE.height}, W));
     }
     return out;
 }
 
-nlohmann::json readProps() {
-    std::ifstream in(std::string(PELU_SOURCE_DIR) + "/res/phone_en_pic/props.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str());
-}
-
-// What the waiting room puts over its background at width W, in background coordinates.
-std::vector<Box> lobbyOverlays(float W) {
-    const float toBg = (BG_W - W) / 2;  // the background is centred
-    const float half = BUTTON_POINTS * lobby::CORNER_SCALE / 2;
-    const float by = lobby::CORNER_Y * H;
-    std::vector<Box> out;
-    for (float x : {lobby::CORNER_X * W, W - lobby::CORNER_X * W})
-        out.push_back({"corner button", x + toBg - half, by - half, x + toBg + half, by + half});
-    const float px = W / 2 + lobby::PATIENT_AREA_FROM_CENTRE.x + toBg;
-    const float py = H / 2 + lobby::PATIENT_AREA_FROM_CENTRE.y;
-    out.push_back(
-        {"patient", px, py, px + lobby::PATIENT_AREA_SIZE.width, py + lobby::PATIENT_AREA_SIZE.height});
-    return out;
-}
-
 // Every prop that something over it covers at some width: "prop under overlay at W".
-std::vector<std::string> clashes(const std::vector<Box>& props) {
+std::vector<std::string> clashes(const std::vector<PropBox>& props, bool lobbyRoom) {
     std::vector<std::string> out;
-    for (float W : WIDTHS)
-        for (const Box& over : lobbyOverlays(W))
-            for (const Box& prop : props)
+    for (float W : LAYOUT_WIDTHS)
+        for (const PropBox& over : overlays(lobbyRoom, W))
+            for (const PropBox& prop : props)
                 if (prop.overlaps(over))
                     out.push_back(prop.name + " under " + over.name + " at " + std::to_string(int(W)));
     return out;
 }
 
 // A 4:3 screen shows the middle 853 points: a prop must be wholly inside them or wholly outside.
-std::vector<std::string> sliced(const std::vector<Box>& props) {
-    const float left = (BG_W - WIDTHS[0]) / 2, right = BG_W - left;
+std::vector<std::string> sliced(const std::vector<PropBox>& props) {
+    const float left = (test::BACKGROUND_WIDTH - LAYOUT_WIDTHS[0]) / 2, right = test::BACKGROUND_WIDTH - left;
     std::vector<std::string> out;
-    for (const Box& p : props) {
+    for (const PropBox& p : props) {
         const bool inside = p.x0 >= left && p.x1 <= right;
         const bool outside = p.x1 <= left || p.x0 >= right;
         if (!inside && !outside) out.push_back(p.name);
@@ -80,26 +63,39 @@ std::vector<std::string> sliced(const std::vector<Box>& props) {
 
 }  // namespace
 
-TEST(PropsLayout, NoWaitingRoomPropLiesUnderTheButtonsOrThePatientAtAnyWidth) {
-    const auto props = propsOf(readProps(), "lobby_bg.png");
-    ASSERT_FALSE(props.empty());
-    EXPECT_EQ(clashes(props), std::vector<std::string>{});
+TEST(PropsLayout, EveryBackgroundRecordsItsProps) {
+    const auto doc = test::readProps();
+    EXPECT_FALSE(test::propsOf(doc, lobby::BACKGROUND).empty());
+    for (const auto& row : treatment::demoConfig)
+        EXPECT_FALSE(test::propsOf(doc, row.background).empty()) << row.background;
+}
+
+TEST(PropsLayout, NoPropLiesUnderACornerButtonOrTheWaitingPatientAtAnyWidth) {
+    const auto doc = test::readProps();
+    EXPECT_EQ(clashes(test::propsOf(doc, lobby::BACKGROUND), true), std::vector<std::string>{});
+    for (const auto& row : treatment::demoConfig)
+        EXPECT_EQ(clashes(test::propsOf(doc, row.background), false), std::vector<std::string>{})
+            << row.background;
 }
 
 TEST(PropsLayout, EveryPropOfEveryBackgroundIsWhollyInOrOutOfA4by3Screen) {
-    const auto doc = readProps();
-    for (const auto& [picture, rows] : doc.items())
-        EXPECT_EQ(sliced(propsOf(doc, picture)), std::vector<std::string>{}) << picture;
+    const auto doc = test::readProps();
+    for (const auto& [picture, rows] : doc.at("backgrounds").items())
+        EXPECT_EQ(sliced(test::propsOf(doc, picture)), std::vector<std::string>{}) << picture;
 }
 
-TEST(PropsLayout, APropMovedOntoThePatientsPlaceOrACornerOrTheEdgeIsCaught) {
-    auto props = propsOf(readProps(), "lobby_bg.png");
-    Box cupboard{"moved cupboard", 830, 65, 960, 271};  // where it stood before, in front of the patient
-    Box shelf{"moved shelf", 36, 520, 186, 573};        // under the home button of the widest screens
-    Box frame{"moved frame", 230, 440, 320, 530};       // across the edge of a 4:3 screen
-    props.insert(props.end(), {cupboard, shelf, frame});
-    const auto found = clashes(props);
-    EXPECT_NE(std::find(found.begin(), found.end(), "moved cupboard under patient at 853"), found.end());
-    EXPECT_NE(std::find(found.begin(), found.end(), "moved shelf under corner button at 1387"), found.end());
+TEST(PropsLayout, APropMovedOntoThePatientsPlaceACornerOrTheEdgeIsCaught) {
+    auto props = test::propsOf(test::readProps(), lobby::BACKGROUND);
+    props.push_back({"moved cupboard", 830, 65, 960, 271});  // where it stood before, behind the patient
+    props.push_back({"moved shelf", 36, 520, 186, 573});     // under the home button of the widest screens
+    props.push_back({"moved frame", 230, 440, 320, 530});    // across the edge of a 4:3 screen
+    // The frame clashes with nothing over it: only the 4:3 edge catches it.
+    EXPECT_EQ(clashes(props, true), (std::vector<std::string>{
+                                        "moved cupboard under patient at 853",
+                                        "moved shelf under corner button at 1136",
+                                        "moved cupboard under patient at 1136",
+                                        "moved shelf under corner button at 1387",
+                                        "moved cupboard under patient at 1387",
+                                    }));
     EXPECT_EQ(sliced(props), std::vector<std::string>{"moved frame"});
 }
