@@ -37,7 +37,7 @@ struct DemoRow {
 };
 
 // By patient index - 1. Patients 2 and 3 thank the doctor with the clip the lobby plays at the
-// celebration, so the same clip starts twice at once.
+// celebration; the base then leaves it to the lobby, so it starts once.
 inline constexpr std::array<DemoRow, lobby::PATIENT_COUNT> demoConfig = {{
     {"Trip", "treatment_bg_1.png", "", 0, 0, "", "", "win_1.ogg", {}, trip::PICTURES},
     {"Eye", "treatment_bg_2.png", "eye_patient", 0.8f, -130, "idle", "smile", lobby::winSoundConfig[1],

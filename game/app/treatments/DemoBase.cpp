@@ -1,6 +1,7 @@
 #include "app/treatments/DemoBase.hpp"
 
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "app/common/HostCall.hpp"
@@ -190,7 +191,11 @@ void DemoBase::startCelebration() {
     if (node) node->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
     if (bg) bg->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
     after(WIN_FADE_TIME, [this] { delRes(); });
-    orv::playSoundFile(demoRow(aniIndex).winSound);
+    // Patients 2 and 3 thank the doctor with the very clip the lobby has just started: twice at
+    // once would only sound louder than every other thank-you.
+    const char* thanks = demoRow(aniIndex).winSound;
+    if (std::string_view(thanks) != lobby::winSoundConfig[static_cast<std::size_t>(aniIndex - 1)])
+        orv::playSoundFile(thanks);
 }
 
 void DemoBase::touchBack() {

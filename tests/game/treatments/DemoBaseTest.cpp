@@ -169,9 +169,9 @@ TEST_F(Base, TheWinSmilesAtOnceAndThreeSecondsLaterHidesTheBannerCelebratesFades
     struct Row {
         int patient;
         const char* smile;
-        int winSoundPlays;  // patients 2 and 3 thank with the lobby's own clip: it starts twice
+        int winSoundPlays;  // patients 2 and 3 thank with the lobby's own clip: it starts once
     };
-    for (Row row : {Row{1, "", 1}, Row{2, "smile", 2}}) {
+    for (Row row : {Row{1, "", 1}, Row{2, "smile", 1}}) {
         SCOPED_TRACE("patient " + std::to_string(row.patient));
         DemoBase& game = row.patient == 1 ? static_cast<DemoBase&>(startTreatment<Trip>(1))
                                           : static_cast<DemoBase&>(startTreatment<Eye>(2));
