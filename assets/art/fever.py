@@ -294,14 +294,17 @@ def background_5(d):
         d.shape(rrect(160, Y(310), 200, 22, 8), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4.5)
         d.shape(rrect(190, Y(250), 140, 60, 10), "#fff8ee", None, sw=4)
         d.shape(circle(260, Y(220), 7), P.WOOD, None, sw=3)
-        d.shape(ellipse(230, Y(312), 40, 8), "#c6cfe0", None, sw=4)
-        d.stroke("M230,%s V%s" % (Y(316), Y(400)), P.OUTLINE, 10)
-        d.stroke("M230,%s V%s" % (Y(316), Y(400)), "#dfe5f0", 4)
-        d.shape(smooth([(190, Y(400)), (270, Y(400)), (252, Y(460)), (208, Y(460))], tension=0.3),
-                "#ffd3a6", "#f3b47a", off=(-3, -3), sw=5)
-        d.fill(ellipse(230, Y(398), 46, 8), "#fff6c2", 0.6)
-        d.shape(rrect(300, Y(370), 30, 58, 8), "#e9f7ff", "#bfe1f3", off=(-2, -2), sw=4)
-        d.fill(rrect(304, Y(345), 22, 30, 6), WATER, 0.8)
+        # the lamp at the table's far end, where the fever gauge never covers it; the glass nearer
+        with d.group("translate(70 0)"):
+            d.shape(ellipse(230, Y(312), 40, 8), "#c6cfe0", None, sw=4)
+            d.stroke("M230,%s V%s" % (Y(316), Y(400)), P.OUTLINE, 10)
+            d.stroke("M230,%s V%s" % (Y(316), Y(400)), "#dfe5f0", 4)
+            d.shape(smooth([(190, Y(400)), (270, Y(400)), (252, Y(460)), (208, Y(460))], tension=0.3),
+                    "#ffd3a6", "#f3b47a", off=(-3, -3), sw=5)
+            d.fill(ellipse(230, Y(398), 46, 8), "#fff6c2", 0.6)
+        with d.group("translate(-110 0)"):
+            d.shape(rrect(300, Y(370), 30, 58, 8), "#e9f7ff", "#bfe1f3", off=(-2, -2), sw=4)
+            d.fill(rrect(304, Y(345), 22, 30, 6), WATER, 0.8)
     T.plant(d, 90, Y(60), 1.0)
     T.rug(d, 693, Y(70), 360, 44, "#e6def9", "#d3c6f3", "#bfb0ea")
 
