@@ -6,8 +6,9 @@ Kinds, loudest first, as the player hears them: voice clips, then effects, then 
 the game plays at volume 0.4 (-8 dB) and so is written 8 dB louder than it is heard. A clip whose
 peak would clip at its target goes through sox's limiter and is measured again.
 
-Loudness here is the mean over channels of the K-weighted power (a mono clip and the same clip on
-two channels measure alike); the game's band test measures res/ the same way."""
+Loudness here sums the K-weighted power of the channels, as BS.1770 does (a stereo clip is as loud
+as both its speakers together; a mono clip, one channel, is measured once however many speakers
+repeat it); the game's band test measures res/ the same way."""
 
 import array
 import math
@@ -81,7 +82,7 @@ def integrated(channels, rate):
         e = min(length, s + size)
         if e <= s:
             continue
-        p = sum(sum(x * x for x in ch[s:e]) / (e - s) for ch in weighted) / len(weighted)
+        p = sum(sum(x * x for x in ch[s:e]) / (e - s) for ch in weighted)
         powers.append(p)
 
     def lufs(p):

@@ -89,6 +89,11 @@ def sfx():
                                          attack=0.05, release=0.3), at=2.2, vol=0.5),
                         Layer(src=wobble("brr2", 0.9, 190, 170, trem=(22, 0.7), harmonics=((1, 1.0), (2, 0.3)),
                                          attack=0.05, release=0.3), at=3.4, vol=0.5)]),
+        # the fennec, nervous before the shot: a racing heartbeat and a small worried whimper
+        ("vignette_6", [tone(0.12, "sine", "95:55", 1.0, at=t, attack=0.003, release=0.1)
+                        for t in (0.1, 0.34, 0.85, 1.09, 1.6, 1.84, 2.35, 2.59)]
+         + [Layer(src=wobble("whimper", 0.6, 620, 470, vib=(7.0, 0.5), harmonics=((1, 1.0), (2, 0.25)),
+                              attack=0.05, release=0.3), at=1.2, vol=0.45, effects=["lowpass", 2500])]),
         ("vignette_7", [Layer(src=wobble("buzz", 4.0, 560, 600, vib=(3.0, 1.2), trem=(45, 0.5),
                                          harmonics=((1, 1.0), (2, 0.35), (3, 0.15)), attack=0.3, release=0.6),
                               vol=0.5, effects=["lowpass", 3500])]

@@ -6,15 +6,17 @@ in kana so espeak reads it reliably) hu pt ar."""
 
 from lib.audio import Speaker
 
-# variant, espeak pitch, words per minute, sox pitch shift in cents
-PELU = Speaker("m3", 42, 150, 300)
-MONKEY = Speaker("m1", 72, 165, 600)
-ELEPHANT = Speaker("f2", 45, 140, 250)
-BEAR = Speaker("m2", 28, 135, 120)
-GIRAFFE = Speaker("f4", 60, 150, 450)
-FOX = Speaker("m4", 55, 160, 450)
-FENNEC = Speaker("f3", 76, 160, 550)
-GOLDEN = Speaker("m6", 82, 170, 650)
+# variant, espeak pitch, espeak's speed setting, sox pitch shift in cents; each character its own.
+# The speeds give a child's listening pace: about 110-130 words a minute as the clips measure
+# (espeak speaks a little faster than its setting once pauses are trimmed).
+PELU = Speaker("m3", 42, 104, 300)
+MONKEY = Speaker("m1", 72, 114, 600)
+ELEPHANT = Speaker("f2", 45, 102, 250)
+BEAR = Speaker("m2", 28, 98, 120)
+GIRAFFE = Speaker("f4", 60, 106, 450)
+FOX = Speaker("m4", 55, 110, 450)
+FENNEC = Speaker("f3", 76, 112, 550)
+GOLDEN = Speaker("m6", 82, 117, 650)
 
 PATIENTS = [MONKEY, ELEPHANT, BEAR, GIRAFFE, FOX, FENNEC, GOLDEN]
 

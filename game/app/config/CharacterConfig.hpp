@@ -76,7 +76,7 @@ inline constexpr std::array<VignetteRow, PATIENT_COUNT> tipAnimalConfig = {{
     {"vignette_3", {-200, 280}, 0.8f, "hit", "dizzy", "vignette_3.ogg"},
     {"vignette_4", {-200, 280}, 0.8f, "tumble", "stuck", "vignette_4.ogg"},
     {"vignette_5", {-200, 280}, 0.8f, "rain", "shiver", "vignette_5.ogg"},
-    {"vignette_6", {-180, 280}, 0.8f, "nervous", "", ""},
+    {"vignette_6", {-180, 280}, 0.8f, "nervous", "", "vignette_6.ogg"},
     {"vignette_7", {-200, 280}, 0.8f, "bitten", "", "vignette_7.ogg"},
 }};
 

@@ -83,7 +83,7 @@ TEST_F(Characters, VignettesFadeInThenPlayTheirMovementsAndSounds) {
         EXPECT_EQ(animal.getOpacity(), 255);
         EXPECT_EQ(animal.getPlayName(), row.first);
         EXPECT_EQ(played(row.sound), *row.sound != 0);
-        EXPECT_EQ(k == 6, *row.sound == 0) << "only vignette 6 is silent";
+        EXPECT_NE(*row.sound, 0) << "every vignette sounds";
         bool second = advanceUntil([&] { return animal.getPlayName() != row.first; }, 8);
         EXPECT_EQ(second, *row.second != 0);
         if (second) {

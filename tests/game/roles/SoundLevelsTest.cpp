@@ -1,8 +1,9 @@
 // Every sound in res/ sits in the loudness band of its kind, so a parent can leave the sound on:
 // voice clips (the lines found in every language folder) all equally loud, effects below them,
 // the music at the game's music volume below both, and nothing clipping. Loudness is the
-// integrated, K-weighted and gated measure (LUFS, as the asset pipeline's loudness step uses),
-// the mean over channels; each file is decoded by SDL_mixer as the game decodes it.
+// integrated, K-weighted and gated measure (LUFS, as the asset pipeline's loudness step uses), the
+// channels' powers summed, a mono clip counted once; each file is decoded by SDL_mixer as the game
+// decodes it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -77,7 +78,7 @@ Level measure(const std::vector<std::vector<double>>& channels) {
                 sum += ch[i] * ch[i];
             p += sum / static_cast<double>(e - s);
         }
-        powers.push_back(p / static_cast<double>(weighted.size()));
+        powers.push_back(p);
         if (length < size) break;
     }
     auto lufs = [](double p) { return p > 0 ? -0.691 + 10 * std::log10(p) : -INFINITY; };
@@ -105,6 +106,8 @@ std::vector<std::vector<double>> decode(const std::string& path) {
         for (int c = 0; c < 2; ++c)
             channels[c][i] = samples[i * 2 + c];
     Mix_FreeChunk(chunk);
+    // A mono file comes out on both channels alike: it is one channel's worth of sound.
+    if (channels[0] == channels[1]) channels.pop_back();
     return channels;
 }
 
