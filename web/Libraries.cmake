@@ -23,7 +23,6 @@ pelu_web_library(PkgConfig::LIBPNG png16 z)
 pelu_web_library(PkgConfig::PUGIXML pugixml)
 # Header-only: their Debian -dev headers, copied into the prefix by scripts/web so that the
 # compiler never sees the host's own system headers.
-pelu_web_library(PkgConfig::LIBDW)
 pelu_web_library(nlohmann_json::nlohmann_json)
 pelu_web_library(CLI11::CLI11)
 pelu_web_library(FastFloat::fast_float)
