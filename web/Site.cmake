@@ -15,8 +15,8 @@ target_link_options(pelu-clinic PRIVATE
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
-  --preload-file ${CMAKE_SOURCE_DIR}/res@/res
-  --preload-file ${CMAKE_SOURCE_DIR}/deployment.cfg@/deployment.cfg)
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/deployment.cfg@/deployment.cfg")
 file(GLOB_RECURSE PELU_RES_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*)
 set_property(TARGET pelu-clinic APPEND PROPERTY LINK_DEPENDS ${PELU_RES_FILES} ${CMAKE_SOURCE_DIR}/deployment.cfg)
 
@@ -31,8 +31,6 @@ add_dependencies(pelu-clinic web-page)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-add_library(GTest::gtest ALIAS gtest)
-add_library(GTest::gmock ALIAS gmock)
 
 # The tests that need neither a window nor a sound device, from these folders of tests/.
 set(PELU_WEB_TEST_FOLDERS
