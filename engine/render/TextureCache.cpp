@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/BackgroundWork.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
@@ -117,13 +118,18 @@ void TextureCache::addImageAsync(const std::string& fileName, Callback done) {
     auto& callbacks = waiting_[fileName];
     callbacks.push_back(std::move(done));
     if (callbacks.size() > 1) return;  // already being decoded
+    const bool threaded = BackgroundWork::instance().isThreaded();
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({fileName, FileUtils::instance().fullPathForFilename(fileName), nextJob_++});
-        if (workers_.size() < std::min(workerCount(), jobs_.size() + static_cast<std::size_t>(busy_)))
+        if (threaded &&
+            workers_.size() < std::min(workerCount(), jobs_.size() + static_cast<std::size_t>(busy_)))
             workers_.emplace_back([this] { workerLoop(); });
     }
-    wake_.notify_one();
+    if (threaded)
+        wake_.notify_one();
+    else
+        BackgroundWork::instance().enqueue([this] { decodeNext(); });
 }
 
 void TextureCache::workerLoop() {
@@ -141,30 +147,49 @@ void TextureCache::workerLoop() {
             ++busy_;
             decoded = true;
         }
-        std::string reason = "file not found";
-        SDL_Surface* s =
-            job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
-        // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
-        auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
-        std::function<void()> task = [this, delivery = std::move(delivery), reason] {
-            delivery->delivered = true;
-            if (!delivery->surface)
-                renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
-            finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr));
-        };
-        // Deliveries keep the order of the requests whichever worker finishes first, so a run
-        // completes its loads in the same order every time.
-        std::lock_guard lock(mutex_);
-        decodedJobs_.emplace(job.sequence, std::move(task));
-        for (auto next = decodedJobs_.find(nextDelivery_); next != decodedJobs_.end();
-             next = decodedJobs_.find(nextDelivery_)) {
-            MainQueue::instance().post(std::move(next->second));
-            decodedJobs_.erase(next);
-            ++nextDelivery_;
-        }
+        decode(std::move(job));
     }
     // SDL keeps a per-thread error buffer; free it before the thread goes.
     SDL_TLSCleanup();
+}
+
+bool TextureCache::decodeNext() {
+    Job job;
+    {
+        std::lock_guard lock(mutex_);
+        if (jobs_.empty()) return false;  // a worker of an earlier threaded time took it
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++busy_;
+    }
+    decode(std::move(job));
+    std::lock_guard lock(mutex_);
+    --busy_;
+    if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+    return true;
+}
+
+void TextureCache::decode(Job job) {
+    std::string reason = "file not found";
+    SDL_Surface* s =
+        job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
+    // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
+    auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
+    std::function<void()> task = [this, delivery = std::move(delivery), reason] {
+        delivery->delivered = true;
+        if (!delivery->surface) renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
+        finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr));
+    };
+    // Deliveries keep the order of the requests whichever worker finishes first, so a run
+    // completes its loads in the same order every time.
+    std::lock_guard lock(mutex_);
+    decodedJobs_.emplace(job.sequence, std::move(task));
+    for (auto next = decodedJobs_.find(nextDelivery_); next != decodedJobs_.end();
+         next = decodedJobs_.find(nextDelivery_)) {
+        MainQueue::instance().post(std::move(next->second));
+        decodedJobs_.erase(next);
+        ++nextDelivery_;
+    }
 }
 
 void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface) {
@@ -197,6 +222,7 @@ void TextureCache::abandon(const std::string& fileName, bool cached) {
 }
 
 void TextureCache::waitForWorker() {
+    BackgroundWork::instance().runAll();
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }

@@ -96,6 +96,10 @@ class TextureCache {
     struct Delivery;
     friend struct Delivery;
     void workerLoop();
+    // Decodes one queued job and hands it on in request order (a worker, or the UI thread's
+    // BackgroundWork when there are no threads). False when no job was waiting.
+    bool decodeNext();
+    void decode(Job job);
     void finishAsync(const std::string& fileName, SDL_Surface* surface);
     void abandon(const std::string& fileName, bool cached);
     // A texture of that file that was taken out of the cache but is still in use somewhere (a
