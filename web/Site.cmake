@@ -57,9 +57,22 @@ target_link_options(web-unit-tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sAL
                     -sEXIT_RUNTIME=1)
 
 enable_testing()
+# Left out under node, for what node's runtime lacks, not for what the game does: the tests that
+# read the console through GoogleTest's capture (it swaps file descriptors, which reach node's own
+# streams here), that kill a writer child (no fork), and the desktop's symbol-named stack traces.
+set(PELU_WEB_TEST_FILTER
+  "-DesktopHostBridge.*:ErrorGuard.ReportIsDashesMessageBlankTraceDashes:ErrorGuard.TraceLines*"
+  ":KeyValueStore.DamagedFileIsKeptAsideAndAFreshStoreStarts:ResilientKeyValueStore.*"
+  ":SqliteKeyValueStore.AWriterKilledInTheMiddleOfSavesReopensWithTheLastCommittedValue"
+  ":ArmatureNodeTest.FramesAreResolvedWhenTheFigureIsBuilt"
+  ":ArmatureRegistryTest.MalformedFilesReportFileAndFieldAndRegisterNothing"
+  ":ParticleSystemTest.AMissingOrDamagedFileGivesAnEmptySystemThatGoesAwayAtOnce"
+  ":ParticleSystemTest.AFileSystemTakesItsPictureFromItsOwnFolderAndItsSettingsFromTheFile"
+  ":UnusableSavedState.TheGameStartsAndPlaysInMemory")
+string(JOIN "" PELU_WEB_TEST_FILTER ${PELU_WEB_TEST_FILTER})
 # Node 18 and later have fetch(), which this emscripten's loader would use for a local file.
 add_test(NAME WebUnitTests COMMAND node --no-experimental-fetch $<TARGET_FILE:web-unit-tests>
-         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+         --gtest_filter=${PELU_WEB_TEST_FILTER} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 add_test(NAME BrowserTests COMMAND node --test ${CMAKE_SOURCE_DIR}/web/tests/
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/web/tests)
 set_tests_properties(BrowserTests PROPERTIES ENVIRONMENT "PELU_WEB_SITE=${PELU_WEB_SITE}" TIMEOUT 900)
