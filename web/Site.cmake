@@ -14,6 +14,9 @@ target_link_options(pelu-clinic PRIVATE
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
+  # What SDL2's browser audio calls from emscripten's library (its port would pull them in); a
+  # file, as the names' dollar signs do not pass through the build files.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/deployment.cfg@/deployment.cfg")
