@@ -17,8 +17,8 @@ TEST(FlushedKeyValueStore, EveryWriteIsFlushedOnceAfterItIsStoredAndReadsAreNot)
     auto innerStore = KeyValueStore::inMemory();
     inner = innerStore.get();
     FlushedKeyValueStore store(std::move(innerStore), [&] {
-        flushes.push_back(std::to_string(inner->getInteger("version.dat")) + "|" + inner->getString("levels.dat1") +
-                          "|" + (inner->contains("gone") ? "gone" : ""));
+        flushes.push_back(std::to_string(inner->getInteger("version.dat")) + "|" +
+                          inner->getString("levels.dat1") + "|" + (inner->contains("gone") ? "gone" : ""));
     });
 
     store.setInteger("version.dat", 1);
