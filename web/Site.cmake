@@ -14,9 +14,12 @@ target_link_options(pelu-clinic PRIVATE
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
+  # What SDL2's browser audio calls from emscripten's library (its port would pull them in); a
+  # file, as the names' dollar signs do not pass through the build files.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
-  --preload-file ${CMAKE_SOURCE_DIR}/res@/res
-  --preload-file ${CMAKE_SOURCE_DIR}/deployment.cfg@/deployment.cfg)
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/deployment.cfg@/deployment.cfg")
 file(GLOB_RECURSE PELU_RES_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*)
 set_property(TARGET pelu-clinic APPEND PROPERTY LINK_DEPENDS ${PELU_RES_FILES} ${CMAKE_SOURCE_DIR}/deployment.cfg)
 
@@ -31,8 +34,6 @@ add_dependencies(pelu-clinic web-page)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-add_library(GTest::gtest ALIAS gtest)
-add_library(GTest::gmock ALIAS gmock)
 
 # The tests that need neither a window nor a sound device, from these folders of tests/.
 set(PELU_WEB_TEST_FOLDERS
@@ -59,9 +60,22 @@ target_link_options(web-unit-tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sAL
                     -sEXIT_RUNTIME=1)
 
 enable_testing()
+# Left out under node, for what node's runtime lacks, not for what the game does: the tests that
+# read the console through GoogleTest's capture (it swaps file descriptors, which reach node's own
+# streams here), that kill a writer child (no fork), and the desktop's symbol-named stack traces.
+set(PELU_WEB_TEST_FILTER
+  "-DesktopHostBridge.*:ErrorGuard.ReportIsDashesMessageBlankTraceDashes:ErrorGuard.TraceLines*"
+  ":KeyValueStore.DamagedFileIsKeptAsideAndAFreshStoreStarts:ResilientKeyValueStore.*"
+  ":SqliteKeyValueStore.AWriterKilledInTheMiddleOfSavesReopensWithTheLastCommittedValue"
+  ":ArmatureNodeTest.FramesAreResolvedWhenTheFigureIsBuilt"
+  ":ArmatureRegistryTest.MalformedFilesReportFileAndFieldAndRegisterNothing"
+  ":ParticleSystemTest.AMissingOrDamagedFileGivesAnEmptySystemThatGoesAwayAtOnce"
+  ":ParticleSystemTest.AFileSystemTakesItsPictureFromItsOwnFolderAndItsSettingsFromTheFile"
+  ":UnusableSavedState.TheGameStartsAndPlaysInMemory")
+string(JOIN "" PELU_WEB_TEST_FILTER ${PELU_WEB_TEST_FILTER})
 # Node 18 and later have fetch(), which this emscripten's loader would use for a local file.
 add_test(NAME WebUnitTests COMMAND node --no-experimental-fetch $<TARGET_FILE:web-unit-tests>
-         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+         --gtest_filter=${PELU_WEB_TEST_FILTER} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 add_test(NAME BrowserTests COMMAND node --test ${CMAKE_SOURCE_DIR}/web/tests/
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/web/tests)
 set_tests_properties(BrowserTests PROPERTIES ENVIRONMENT "PELU_WEB_SITE=${PELU_WEB_SITE}" TIMEOUT 900)

@@ -2,10 +2,10 @@
 // back to the nearest double, on every standard library (the browser build runs these too).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -15,8 +15,17 @@ using namespace stage;
 
 namespace {
 
+// Through memcpy: the browser build's standard library has no std::bit_cast.
 double fromBits(std::uint64_t bits) {
-    return std::bit_cast<double>(bits);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 TEST(DecimalText, WritesFourteenDigitsAsSavedFilesHoldThem) {
@@ -76,7 +85,7 @@ TEST(DecimalText, SeventeenDigitsReadBackToTheSameBits) {
         const auto [end, error] = readDecimal(text.data(), text.data() + text.size(), back);
         ASSERT_EQ(error, std::errc()) << text;
         ASSERT_EQ(end, text.data() + text.size()) << text;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(number)) << text;
+        ASSERT_EQ(bitsOf(back), bitsOf(number)) << text;
     });
 }
 
@@ -92,7 +101,7 @@ TEST(DecimalText, AgreesWithTheStandardLibraryWhereItHasFloatingPointCharconv) {
         double expected = 0, read = 0;
         std::from_chars(buffer, written.ptr, expected);
         readDecimal(buffer, written.ptr, read);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << buffer;
+        ASSERT_EQ(bitsOf(read), bitsOf(expected)) << buffer;
     });
 }
 #endif
@@ -133,7 +142,7 @@ TEST(DecimalText, ReadsTheNearestDoubleAndReportsWhatIsOutOfRange) {
             EXPECT_EQ(static_cast<std::size_t>(end - text.data()), c.used) << c.text;
         }
         if (c.error == std::errc()) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(out), c.bits) << c.text;
+            EXPECT_EQ(bitsOf(out), c.bits) << c.text;
         } else {
             EXPECT_EQ(out, 42) << c.text << ": a number out of range leaves the value as it was";
         }
