@@ -67,7 +67,7 @@ class GameRun final : public FrameLoop {
         setUpFrames();
         // The title's pictures decode while the window and its GL context open (tens of ms).
         startGame();
-        if (!fixedStep()) askForArmatureSheets();
+        if (!o_.headless && !FrameLoop::pacedByPlatform()) askForArmatureSheets();
         if (!openDisplay()) return false;
         startDrivers();
         totalFrames_ = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
