@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/FrameLoop.hpp"
+#include "engine/core/Director.hpp"
 
 namespace {
 
@@ -40,6 +41,8 @@ void animationFrame() {
         }
         page.run->runOneFrame();
     } while (page.fixedStep && seconds() - start < FIXED_STEPS_BUDGET);
+    // Fixed steps draw on demand: the page shows the last of them.
+    if (page.fixedStep) stage::Director::instance().drawNow();
 }
 
 }  // namespace
