@@ -41,7 +41,9 @@ void animationFrame() {
         }
         page.run->runOneFrame();
     } while (page.fixedStep && seconds() - start < FIXED_STEPS_BUDGET);
-    // Fixed steps draw on demand: the page shows the last of them.
+    // Fixed steps draw on demand (the runner sets it): of an animation frame's steps only the last
+    // is drawn, as only it is seen; with the browser's software rasteriser, drawing every step held
+    // the page to a few animation frames a second.
     if (page.fixedStep) stage::Director::instance().drawNow();
 }
 

@@ -43,14 +43,17 @@ test('a seeded rotation of seven cures dispatches the desktop host log', { timeo
   assert.ok(expected.filter((line) => line === 'showf').length >= 6, 'the desktop run called its patients');
 
   const { page, ready } = await openGame(browser, `${site.url}?autoplay&cures=7&seed=${seed}&mute`, { width, height });
+  // The bot's run ends as on the desktop, after its cures, and the game says so on the console.
+  const ended = new Promise((done) => page.on('console', (message) => {
+    const end = /the run ended with exit code (\d+)/.exec(message.text());
+    if (end) done(Number(end[1]));
+  }));
   const started = Date.now();
   await ready;
-  // The run is over when the page has seen as many commands as the desktop sent and no more come.
-  await page.waitForFunction((n) => window.peluHostEvents.length >= n, expected.length,
-    { timeout: 840000, polling: 500 });
-  await page.waitForTimeout(3000);
-  const seen = logLines(await hostEvents(page));
+  const code = await Promise.race([ended, page.waitForTimeout(840000).then(() => 'still running')]);
   const seconds = (Date.now() - started) / 1000;
+  assert.equal(code, 0, 'the bot cured its seven patients');
+  const seen = logLines(await hostEvents(page));
   assert.deepEqual(seen, expected);
 
   const figures = await page.evaluate(() => ({
