@@ -37,7 +37,14 @@ void BackgroundWork::setClock(std::function<double()> clock) {
 }
 
 void BackgroundWork::enqueue(std::function<void()> job) {
-    jobs_.push_back(std::move(job));
+    jobs_.push_back([job = std::move(job)] {
+        job();
+        return true;
+    });
+}
+
+void BackgroundWork::enqueueSteps(std::function<bool()> step) {
+    jobs_.push_back(std::move(step));
 }
 
 std::size_t BackgroundWork::runWithinBudget() {
@@ -57,10 +64,11 @@ std::size_t BackgroundWork::run(bool budgeted) {
     std::size_t ran = 0;
     while (!jobs_.empty()) {
         if (budgeted && ran > 0 && clock_() - start >= frameBudget_) break;
-        auto job = std::move(jobs_.front());
-        jobs_.pop_front();
         ++ran;
-        runGuarded(job);
+        bool done = true;
+        // The job stays at the front while it runs, so that what it queues goes behind it.
+        runGuarded([&] { done = jobs_.front()(); });
+        if (done) jobs_.pop_front();
     }
     running_ = false;
     return ran;

@@ -27,6 +27,9 @@ class BackgroundWork {
 
     // UI thread only. Queues a job to run on the UI thread at a later frame (or at runAll).
     void enqueue(std::function<void()> job);
+    // UI thread only. Queues a job done in slices: step runs again and again, as the budget allows
+    // and over as many frames as it needs, until it says it is done (true). Jobs behind it wait.
+    void enqueueSteps(std::function<bool()> step);
 
     // Runs queued jobs in order while the budget lasts, at least one; jobs queued meanwhile count
     // too. Returns how many ran. The Director calls it at the start of each frame.
@@ -46,7 +49,7 @@ class BackgroundWork {
     BackgroundWork();
     std::size_t run(bool budgeted);
 
-    std::deque<std::function<void()>> jobs_;
+    std::deque<std::function<bool()>> jobs_;
     bool threaded_;
     bool running_ = false;
     double frameBudget_ = 0.008;

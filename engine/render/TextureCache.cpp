@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -15,6 +16,7 @@
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PictureFile.hpp"
 #include "engine/render/RenderLog.hpp"
 
@@ -129,7 +131,8 @@ void TextureCache::addImageAsync(const std::string& fileName, Callback done) {
     if (threaded)
         wake_.notify_one();
     else
-        BackgroundWork::instance().enqueue([this] { decodeNext(); });
+        BackgroundWork::instance().enqueueSteps(
+            [this, slices = std::make_shared<Slices>()] { return decodeSlice(*slices); });
 }
 
 void TextureCache::workerLoop() {
@@ -153,16 +156,38 @@ void TextureCache::workerLoop() {
     SDL_TLSCleanup();
 }
 
-bool TextureCache::decodeNext() {
-    Job job;
-    {
+namespace {
+
+// Pixels a slice decodes: a full-screen background (1387 x 640) takes some fourteen, each a small
+// part of a frame's budget.
+constexpr std::uint64_t SLICE_PIXELS = 65536;
+
+}  // namespace
+
+struct TextureCache::Slices {
+    std::optional<Job> job;
+    std::unique_ptr<PictureDecoder> decoder;
+};
+
+bool TextureCache::decodeSlice(Slices& slices) {
+    if (!slices.job) {
         std::lock_guard lock(mutex_);
-        if (jobs_.empty()) return false;  // a worker of an earlier threaded time took it
-        job = std::move(jobs_.front());
+        if (jobs_.empty()) return true;  // a worker of an earlier threaded time took it
+        slices.job = std::move(jobs_.front());
         jobs_.pop_front();
         ++busy_;
     }
-    decode(std::move(job));
+    const Job& job = *slices.job;
+    std::string reason = "file not found";
+    SDL_Surface* surface = nullptr;
+    if (!slices.decoder && !job.fullPath.empty()) {
+        slices.decoder = openPictureFile(job.fullPath, reason);
+        if (slices.decoder) return false;  // read and checked: the rows come in the next slices
+    } else if (slices.decoder) {
+        if (!slices.decoder->step(SLICE_PIXELS)) return false;
+        surface = Texture::inDrawingFormat(slices.decoder->take(reason));
+    }
+    deliver(job, surface, reason);
     std::lock_guard lock(mutex_);
     --busy_;
     if (jobs_.empty() && busy_ == 0) idle_.notify_all();
@@ -173,6 +198,10 @@ void TextureCache::decode(Job job) {
     std::string reason = "file not found";
     SDL_Surface* s =
         job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
+    deliver(job, s, reason);
+}
+
+void TextureCache::deliver(const Job& job, SDL_Surface* s, const std::string& reason) {
     // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
     auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
     std::function<void()> task = [this, delivery = std::move(delivery), reason] {

@@ -30,15 +30,8 @@ void animationFrame() {
     auto& page = pageRun();
     if (!page.run) return;
     const double start = seconds();
-    // Of a fixed-step animation frame's steps only the last is drawn, as only it is seen (nothing
-    // in a step's update depends on its drawing): with the browser's software rasteriser, drawing
-    // every step held the page to a few animation frames a second.
-    auto& director = stage::Director::instance();
-    const bool drawOnDemand = director.isDrawOnDemand();
-    if (page.fixedStep) director.setDrawOnDemand(true);
     do {
         if (!page.run->wantsFrame()) {
-            director.setDrawOnDemand(drawOnDemand);
             emscripten_cancel_main_loop();
             const int code = page.run->finishRun();
             page.run.reset();
@@ -48,10 +41,10 @@ void animationFrame() {
         }
         page.run->runOneFrame();
     } while (page.fixedStep && seconds() - start < FIXED_STEPS_BUDGET);
-    if (page.fixedStep) {
-        director.setDrawOnDemand(drawOnDemand);
-        director.drawNow();
-    }
+    // Fixed steps draw on demand (the runner sets it): of an animation frame's steps only the last
+    // is drawn, as only it is seen; with the browser's software rasteriser, drawing every step held
+    // the page to a few animation frames a second.
+    if (page.fixedStep) stage::Director::instance().drawNow();
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ class GameRun final : public FrameLoop {
         clock_ = desktop::FrameClock(fixedStep(), !FrameLoop::pacedByPlatform());
         // Fixed-step runs are reproducible: loads finish by the next frame however fast the machine is.
         director.setDeterministicLoading(fixedStep());
-        // Nothing in a frame's update depends on its drawing: headless, only frames whose pixels are
-        // wanted (screenshots) are drawn.
-        director.setDrawOnDemand(o_.headless && !o_.drawEveryFrame);
+        // Nothing in a frame's update depends on its drawing: with fixed steps, only frames whose
+        // pixels are wanted are drawn (screenshots; in a page the last of an animation frame's).
+        director.setDrawOnDemand(fixedStep() && !o_.drawEveryFrame);
         stage::Texture::setDrawingOnGpu(!o_.headless);
     }
 

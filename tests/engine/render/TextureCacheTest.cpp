@@ -292,12 +292,12 @@ TEST_F(TextureCacheTest, PicturesDecodeInTheFormatTheirRendererTakesAndDrawTheSa
     Texture::setDrawingOnGpu(false);
 }
 
-TEST_F(TextureCacheTest, WithoutThreadsPicturesDecodeOnTheUiThreadWithinEachFramesBudgetInRequestOrder) {
+TEST_F(TextureCacheTest, WithoutThreadsPicturesDecodeOnTheUiThreadASliceAFrameInRequestOrder) {
     auto& cache = TextureCache::instance();
     auto& work = stage::BackgroundWork::instance();
     const double budget = work.getFrameBudget();
     work.setThreaded(false);
-    work.setFrameBudget(0);  // one decode a frame
+    work.setFrameBudget(0);  // one slice a frame: reading and checking a file, then its rows
     const std::size_t decodes = cache.getSyncDecodeCount();
     std::vector<std::pair<std::string, std::uint64_t>> done;
     for (const char* name : {"two.png", "one.png", "nowhere.png", "three.png"})
@@ -307,14 +307,15 @@ TEST_F(TextureCacheTest, WithoutThreadsPicturesDecodeOnTheUiThreadWithinEachFram
     EXPECT_EQ(work.pending(), 4u) << "the decodes wait for the frames on the UI thread";
     const std::uint64_t first = stage::Director::instance().getFrameCount() + 1;
     testing::internal::CaptureStderr();
-    frames(4);
+    frames(7);
     testing::internal::GetCapturedStderr();
     work.setThreaded(true);
     work.setFrameBudget(budget);
-    const std::vector<std::pair<std::string, std::uint64_t>> expected = {{"two.png", first},
-                                                                         {"one.png", first + 1},
-                                                                         {"nowhere.png (missing)", first + 2},
-                                                                         {"three.png", first + 3}};
+    // Each picture: a frame to read and check its file, one for its rows; the missing one, a frame.
+    const std::vector<std::pair<std::string, std::uint64_t>> expected = {{"two.png", first + 1},
+                                                                         {"one.png", first + 3},
+                                                                         {"nowhere.png (missing)", first + 4},
+                                                                         {"three.png", first + 6}};
     EXPECT_EQ(done, expected);
     EXPECT_EQ(cache.getPendingAsyncCount(), 0u);
     EXPECT_EQ(cache.getSyncDecodeCount(), decodes);
