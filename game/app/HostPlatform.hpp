@@ -1,5 +1,6 @@
 // HostPlatform: what a run takes from the platform it plays on: the host the game sends its
-// commands to, and the store its saved state lives in. The desktop simulates the host (a log of
+// commands to, and the store its saved state lives in. A phone application around the game is its
+// host; otherwise the desktop simulates the host (a log of
 // commands, "quit" ends the run) and keeps the state in the user's data folder; the browser hands
 // each command to the page as a DOM event and keeps the state in the browser's own storage.
 #pragma once

@@ -14,7 +14,6 @@
 #include "app/FrameStats.hpp"
 #include "app/HostPlatform.hpp"
 #include "app/KeyMoments.hpp"
-#include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
