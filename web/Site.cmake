@@ -62,7 +62,8 @@ target_link_options(web-unit-tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sAL
 enable_testing()
 # Left out under node, for what node's runtime lacks, not for what the game does: the tests that
 # read the console through GoogleTest's capture (it swaps file descriptors, which reach node's own
-# streams here), that kill a writer child (no fork), and the desktop's symbol-named stack traces.
+# streams here), that kill a writer child (no fork), that start threads (the browser build has
+# none), and the desktop's symbol-named stack traces.
 set(PELU_WEB_TEST_FILTER
   "-DesktopHostBridge.*:ErrorGuard.ReportIsDashesMessageBlankTraceDashes:ErrorGuard.TraceLines*"
   ":KeyValueStore.DamagedFileIsKeptAsideAndAFreshStoreStarts:ResilientKeyValueStore.*"
@@ -71,7 +72,8 @@ set(PELU_WEB_TEST_FILTER
   ":ArmatureRegistryTest.MalformedFilesReportFileAndFieldAndRegisterNothing"
   ":ParticleSystemTest.AMissingOrDamagedFileGivesAnEmptySystemThatGoesAwayAtOnce"
   ":ParticleSystemTest.AFileSystemTakesItsPictureFromItsOwnFolderAndItsSettingsFromTheFile"
-  ":UnusableSavedState.TheGameStartsAndPlaysInMemory")
+  ":UnusableSavedState.TheGameStartsAndPlaysInMemory"
+  ":HostCallbackTable.HostsOnThreadsOfTheirOwnGetDistinctHandles")
 string(JOIN "" PELU_WEB_TEST_FILTER ${PELU_WEB_TEST_FILTER})
 # Node 18 and later have fetch(), which this emscripten's loader would use for a local file.
 add_test(NAME WebUnitTests COMMAND node --no-experimental-fetch $<TARGET_FILE:web-unit-tests>
