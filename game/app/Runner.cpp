@@ -12,9 +12,9 @@
 #include "app/DesktopWindow.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/FrameStats.hpp"
+#include "app/HostChoice.hpp"
 #include "app/HostPlatform.hpp"
 #include "app/KeyMoments.hpp"
-#include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
@@ -120,7 +120,7 @@ class GameRun final : public FrameLoop {
     }
 
     void startHost() {
-        stage::HostBridge::setShared(host_platform::makeHostBridge(o_, [this] { running_ = false; }));
+        stage::HostBridge::setShared(makeHostBridge(o_, [this] { running_ = false; }));
     }
 
     void startAudio() { stage::AudioEngine::setShared(stage::AudioEngine::createDesktop(o_.mute)); }
