@@ -40,7 +40,7 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 # The tests that need neither a window nor a sound device, from these folders of tests/.
 set(PELU_WEB_TEST_FOLDERS
-  engine/actions engine/core engine/platform engine/armature engine/particles
+  engine/actions engine/core engine/platform engine/armature engine/particles engine/input
   game/state game/utils)
 set(web_test_sources ${CMAKE_SOURCE_DIR}/tests/support/main.cpp)
 foreach(folder IN LISTS PELU_WEB_TEST_FOLDERS)
