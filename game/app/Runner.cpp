@@ -17,6 +17,7 @@
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
 #include "app/elements/MyApp.hpp"
+#include "app/elements/ParentChoices.hpp"
 #include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
@@ -98,6 +99,10 @@ class GameRun {
         }
         if (!o_.platform.empty()) stage::Device::setPlatformOverride(o_.platform);
         if (!o_.lang.empty()) stage::Device::setLanguageOverride(o_.lang);
+        // --lang and --mute win over the parents' corner for this run.
+        ParentChoices::holdForThisRun(!o_.lang.empty(), o_.mute);
+        // A parent sees only what they must know; --verbose adds the debug lines.
+        DEBUG_LEVEL = o_.verbose ? 1 : 0;
         stage::FileUtils::instance().setRootFolder(root);
         setDeployment(Deployment::load((fs::path(root) / "deployment.cfg").string()));
         return true;
@@ -115,6 +120,7 @@ class GameRun {
         hostOptions.logFile = o_.hostLog;
         hostOptions.maskedCommands = {orv::host::INIT_KEY1, orv::host::INIT_KEY2};
         hostOptions.quitCommand = orv::host::QUIT;
+        hostOptions.echoToStdout = o_.verbose;
         auto host = std::make_unique<stage::DesktopHostBridge>(hostOptions);
         host->setQuitHook([this] { running_ = false; });
         stage::HostBridge::setShared(std::move(host));
