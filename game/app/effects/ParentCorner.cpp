@@ -97,16 +97,19 @@ void ParentCorner::open() {
     auto backdrop = stage::LayerColor::create({20, 12, 30, 150}, visible.width, visible.height);
     orv::touchEvent2(backdrop.get(), [](const orv::TouchEvent&) { return true; });
     panel->addChild(backdrop, 0);
-    auto card = orv::sprite(corner::CARD, cx(), cy());
-    panel->addChild(card, 1);
-    card->setScale(0.9f);
-    card->runAction(stage::easeBackOut(stage::scaleTo(0.25f, 1.0f)));
+    // The card and its pictures, round the screen's centre, pop up together.
+    sheet_ = stage::Node::create();
+    sheet_->setPosition(cx(), cy());
+    panel->addChild(sheet_, 1);
+    sheet_->addChild(orv::sprite(corner::CARD, 0, 0), 0);
+    sheet_->setScale(0.9f);
+    sheet_->runAction(stage::easeBackOut(stage::scaleTo(0.25f, 1.0f)));
     showChoices();
     orv::playBtnSound();
 }
 
 void ParentCorner::showChoices() {
-    const float x0 = cx(), y0 = cy();
+    const float x0 = 0, y0 = 0;
     auto button = [&](const char* picture, float dx, bool on, auto toggle) {
         auto node = orv::sprite(picture, x0 + dx, y0 + corner::BUTTON_ROW_DY);
         auto off = orv::sprite(corner::OFF_SIGN);
@@ -124,7 +127,7 @@ void ParentCorner::showChoices() {
             raw->setScale(1);
             raw->runAction(stage::sequence({stage::scaleTo(0.08f, 0.9f), stage::scaleTo(0.12f, 1.0f)}));
         });
-        panel->addChild(node, 2);
+        sheet_->addChild(node, 2);
         return node;
     };
     musicButton = button(corner::MUSIC, -corner::BUTTON_DX, choices_.music(),
@@ -139,11 +142,11 @@ void ParentCorner::showChoices() {
         const float y = y0 + corner::BADGE_ROW_DY - row * corner::BADGE_STEP;
         auto badge = orv::sprite(corner::badge(code), x, y);
         orv::touchEvent1(badge.get(), [this, code](const orv::TouchEvent&) { pickLanguage(code); });
-        panel->addChild(badge, 2);
+        sheet_->addChild(badge, 2);
         badges[code] = badge;
     }
     pickRing = orv::sprite(corner::PICK_RING);
-    panel->addChild(pickRing, 3);
+    sheet_->addChild(pickRing, 3);
     const std::string chosen = ParentChoices::currentLanguage();
     if (auto it = badges.find(chosen); it != badges.end()) pickRing->setPosition(it->second->getPosition());
     closeButton = orv::sprite(corner::CLOSE, x0 + corner::CLOSE_DX, y0 + corner::CLOSE_DY);
@@ -151,7 +154,7 @@ void ParentCorner::showChoices() {
         orv::playBtnSound();
         close();
     });
-    panel->addChild(closeButton, 2);
+    sheet_->addChild(closeButton, 2);
 }
 
 void ParentCorner::pickLanguage(const std::string& code) {
@@ -169,6 +172,7 @@ void ParentCorner::close() {
     voice_ = 0;
     removeChild(panel.get(), true);
     panel.reset();
+    sheet_.reset();
     musicButton.reset();
     soundButton.reset();
     closeButton.reset();

@@ -60,6 +60,7 @@ class ParentCorner : public stage::Node {
     void pickLanguage(const std::string& code);
 
     ParentChoices& choices_;
+    stage::Node::Ptr sheet_;
     bool holding_ = false;
     float held_ = 0;
     int voice_ = 0;

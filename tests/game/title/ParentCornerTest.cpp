@@ -267,6 +267,14 @@ TEST_P(CornerLayout, TheGearAndItsRingStayClearOfTheTitlesArt) {
     advance(0.5);
     ASSERT_TRUE(corner.isOpen());
     EXPECT_TRUE(screenshot(std::string(shots) + "/corner-open-" + size + ".png"));
+    // Music off, German picked.
+    auto centre = [](const stage::Node& node) {
+        return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+    };
+    tap(centre(*corner.musicButton));
+    tap(centre(*corner.badges.at("gr")));
+    advance(0.3);
+    EXPECT_TRUE(screenshot(std::string(shots) + "/corner-chosen-" + size + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CornerLayout,
