@@ -20,6 +20,9 @@ target_link_options(pelu-clinic PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/res@/res"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/deployment.cfg@/deployment.cfg")
+# The functions' names stay in the module (its name section), so an error report's stack trace names
+# them as the desktop's does.
+target_link_options(pelu-clinic PRIVATE --profiling-funcs)
 file(GLOB_RECURSE PELU_RES_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*)
 set_property(TARGET pelu-clinic APPEND PROPERTY LINK_DEPENDS ${PELU_RES_FILES} ${CMAKE_SOURCE_DIR}/deployment.cfg)
 
@@ -56,7 +59,7 @@ target_include_directories(web-unit-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(web-unit-tests PRIVATE PELU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(web-unit-tests PRIVATE pelu_game pelu_bot ${PELU_TOOL_LIBRARIES} GTest::gtest GTest::gmock)
 # Node's own file system, so the tests read res/ and write their temporary folders as on the desktop.
-target_link_options(web-unit-tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+target_link_options(web-unit-tests PRIVATE --profiling-funcs -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
                     -sEXIT_RUNTIME=1)
 
 enable_testing()

@@ -8,7 +8,8 @@ namespace stage {
 
 namespace {
 
-constexpr int FLAGS = EM_LOG_C_STACK | EM_LOG_JS_STACK | EM_LOG_NO_PATHS;
+// The JavaScript stack holds the WebAssembly frames too; a C stack would need source maps.
+constexpr int FLAGS = EM_LOG_JS_STACK | EM_LOG_NO_PATHS;
 constexpr std::size_t MOST_FRAMES = 48;
 
 }  // namespace
@@ -39,6 +40,12 @@ std::vector<std::string> StackTrace::describe() const {
             lines.clear();
             continue;
         }
+        // The game's frames are WebAssembly's; the JavaScript between them (the glue that carries
+        // exceptions, "invoke_vi") says nothing about where the error came from.
+        const auto where = line.find(" (wasm://");
+        if (line.find("wasm") == std::string::npos) continue;
+        // A named function reads as its name: where it sits in the module helps no one.
+        if (where != std::string::npos && where > 0) line.erase(where);
         if (lines.size() < MOST_FRAMES) lines.push_back(line);
     }
     return lines;

@@ -2,16 +2,10 @@
 
 #include <filesystem>
 
-#include "app/HostChoice.hpp"
 #include "app/config/PlatformConfig.hpp"
 #include "engine/platform/DataFolder.hpp"
 
 namespace host_platform {
-
-std::unique_ptr<stage::HostBridge> makeHostBridge(const LaunchOptions& options, std::function<void()> quit) {
-    // A phone application around the game, else the desktop's simulated host.
-    return ::makeHostBridge(options, std::move(quit));
-}
 
 int whenStorageIsReady(std::function<int()> start) {
     return start();

@@ -5,7 +5,6 @@
 
 #include "app/HostPlatform.hpp"
 #include "engine/platform/FlushedKeyValueStore.hpp"
-#include "engine/platform/WebHostBridge.hpp"
 
 namespace {
 
@@ -74,10 +73,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pelu_storage_ready(int kept) {
 }
 
 namespace host_platform {
-
-std::unique_ptr<stage::HostBridge> makeHostBridge(const LaunchOptions&, std::function<void()>) {
-    return std::make_unique<stage::WebHostBridge>();
-}
 
 int whenStorageIsReady(std::function<int()> start) {
     pendingStart() = std::move(start);
