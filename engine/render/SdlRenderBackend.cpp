@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/ScaledRectPart.hpp"
 #include "engine/render/SurfaceQuadBlend.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -43,6 +44,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
 SdlRenderBackend::~SdlRenderBackend() {
     Texture::dropGpuCopies(renderer_);
     if (white_) SDL_DestroyTexture(white_);
+    if (scratch_) SDL_FreeSurface(scratch_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -153,7 +155,8 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                     v[k].position.x = snapToCentre(v[k].position.x);
                     v[k].position.y = snapToCentre(v[k].position.y);
                 }
-                addRectangle(v);
+                if (copies && !safeIndices_.empty() && overhangs(v)) flushPending();
+                if (!(copies && blitOverhangingRect(sdlTexture, v))) addRectangle(v);
                 i += 6;
                 continue;
             }
@@ -242,6 +245,63 @@ void SdlRenderBackend::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
     safeVertices_.insert(safeVertices_.end(), {*v[(last + 1) % 3], *v[(last + 2) % 3], *v[last]});
     for (int k = 0; k < 3; ++k)
         safeIndices_.push_back(first + k);
+}
+
+bool SdlRenderBackend::overhangs(const SDL_Vertex* q) const {
+    return surface_ && (q[0].position.x < 0 || q[0].position.y < 0 || q[2].position.x > targetW_ ||
+                        q[2].position.y > targetH_);
+}
+
+bool SdlRenderBackend::blitOverhangingRect(SDL_Texture* texture, const SDL_Vertex* q) {
+    if (!overhangs(q) || drawingToTarget_) return false;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
+        return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != surface_->format->format || SDL_BYTESPERPIXEL(format) != 4)
+        return false;
+    // The rectangles exactly as SDL reads the quad: texel edges truncated from the texture
+    // coordinates (in float, as SDL computes them), the source kept inside the picture.
+    SDL_Rect src{static_cast<int>(q[0].tex_coord.x * static_cast<float>(tw)),
+                 static_cast<int>(q[0].tex_coord.y * static_cast<float>(th)), 0, 0};
+    src.w = static_cast<int>(q[2].tex_coord.x * static_cast<float>(tw) - static_cast<float>(src.x));
+    src.h = static_cast<int>(q[2].tex_coord.y * static_cast<float>(th) - static_cast<float>(src.y));
+    const SDL_Rect picture{0, 0, tw, th};
+    if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &picture, &src)) return false;
+    const SDL_Rect dst{static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
+                       static_cast<int>(q[2].position.x - q[0].position.x),
+                       static_cast<int>(q[2].position.y - q[0].position.y)};
+    // Unscaled, SDL blits just the part that shows already.
+    if (dst.w <= 0 || dst.h <= 0 || (src.w == dst.w && src.h == dst.h)) return false;
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&dst, &surface_->clip_rect, &part)) return true;
+    // What SDL still holds must land first: this writes the surface directly.
+    SDL_RenderFlush(renderer_);
+    if (!scratch_ || scratch_->w < part.w || scratch_->h < part.h) {
+        if (scratch_) SDL_FreeSurface(scratch_);
+        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(part.w, surface_->w),
+                                                  std::max(part.h, surface_->h), 32, format);
+        if (!scratch_) return false;
+    }
+    void* texels = nullptr;
+    int texPitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &texels, &texPitch) != 0) return false;
+    scaleRectPart({static_cast<std::uint32_t*>(texels), tw, th, texPitch}, {src.x, src.y, src.w, src.h},
+                  {dst.x, dst.y, dst.w, dst.h}, {part.x, part.y, part.w, part.h},
+                  static_cast<std::uint32_t*>(scratch_->pixels), scratch_->pitch);
+    SDL_UnlockTexture(texture);
+    // Then SDL's own blit of the scaled pixels, with the picture's blend, tint and fade.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetSurfaceBlendMode(scratch_, blend);
+    SDL_SetSurfaceColorMod(scratch_, q[0].color.r, q[0].color.g, q[0].color.b);
+    SDL_SetSurfaceAlphaMod(scratch_, q[0].color.a);
+    SDL_Rect from{0, 0, part.w, part.h};
+    return SDL_BlitSurface(scratch_, &from, surface_, &part) == 0;
 }
 
 bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {

@@ -52,6 +52,14 @@ class SdlRenderBackend : public RenderBackend {
     // colour, from a texture whose pixels can be read, blended in one pass of our own; false leaves
     // it to the paths above.
     bool blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
+    // Off-screen: whether an upright rectangle (whole pixels) reaches past the output's edges.
+    bool overhangs(const SDL_Vertex* quad) const;
+    // SDL's software renderer scales a picture rectangle that overhangs the output into a new
+    // temporary surface of its whole size on every draw (a 3.5 MB mapping a frame for each
+    // background). Onto the output surface, this scales only the part that shows, into a surface
+    // kept between frames, with the texels SDL picks, and blits it as SDL does: the same pixels.
+    // False leaves the rectangle to SDL.
+    bool blitOverhangingRect(SDL_Texture* texture, const SDL_Vertex* quad);
 
     bool software_ = false;
     // glFlush, for an OpenGL renderer: called after each present (see present()).
@@ -60,6 +68,7 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     SDL_Texture* white_ = nullptr;
+    SDL_Surface* scratch_ = nullptr;  // scaled parts of overhanging rectangles
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;
