@@ -1,25 +1,119 @@
 #include "engine/render/ScaledRectPart.hpp"
 
 namespace stage {
+namespace {
+
+// SDL's steps: the source size over the destination's in 16.16, starting half a step in.
+struct Steps {
+    std::uint32_t x, y;
+    Steps(PixelRect src, PixelRect dst)
+        : x(static_cast<std::uint32_t>(src.w << 16) / static_cast<std::uint32_t>(dst.w)),
+          y(static_cast<std::uint32_t>(src.h << 16) / static_cast<std::uint32_t>(dst.h)) {}
+    std::uint32_t firstX(int column) const { return x / 2 + static_cast<std::uint32_t>(column) * x; }
+    std::uint32_t firstY(int row) const { return y / 2 + static_cast<std::uint32_t>(row) * y; }
+};
+
+const std::uint32_t* texelRow(const ArgbPixels& picture, PixelRect src, std::uint32_t posY) {
+    const auto* base = reinterpret_cast<const std::uint8_t*>(picture.pixels);
+    return reinterpret_cast<const std::uint32_t*>(
+               base + static_cast<std::ptrdiff_t>(src.y + static_cast<int>(posY >> 16)) * picture.pitch) +
+           src.x;
+}
+
+std::uint32_t* pixelRow(const ArgbPixels& target, int y) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * target.pitch);
+}
+
+// One row, with SDL's arithmetic: tint and fade, then the texel's colour times its alpha, then
+// the blend, every product divided by 255 and truncated.
+template <PartBlend BLEND, bool MODULATED>
+void blendRow(std::uint32_t* row, int count, const std::uint32_t* texels, std::uint32_t posX,
+              std::uint32_t stepX, QuadTint mod) {
+    for (int i = 0; i < count; ++i, posX += stepX) {
+        const std::uint32_t texel = texels[posX >> 16];
+        std::uint32_t srcA = texel >> 24, srcR = (texel >> 16) & 0xff, srcG = (texel >> 8) & 0xff,
+                      srcB = texel & 0xff;
+        if constexpr (MODULATED) {
+            srcR = srcR * mod.r / 255, srcG = srcG * mod.g / 255, srcB = srcB * mod.b / 255;
+            srcA = srcA * mod.a / 255;
+        }
+        if constexpr (BLEND == PartBlend::COPY) {
+            row[i] = srcA << 24 | srcR << 16 | srcG << 8 | srcB;
+            continue;
+        } else {
+            // A clear texel leaves the pixel as it is, an opaque one (blended over) replaces it.
+            if (srcA == 0) continue;
+            if (BLEND == PartBlend::OVER && srcA == 255) {
+                row[i] = 0xff000000u | srcR << 16 | srcG << 8 | srcB;
+                continue;
+            }
+            if (srcA < 255) srcR = srcR * srcA / 255, srcG = srcG * srcA / 255, srcB = srcB * srcA / 255;
+            const std::uint32_t dst = row[i];
+            std::uint32_t dstA = dst >> 24, dstR = (dst >> 16) & 0xff, dstG = (dst >> 8) & 0xff,
+                          dstB = dst & 0xff;
+            if constexpr (BLEND == PartBlend::OVER) {
+                const std::uint32_t keep = 255 - srcA;
+                dstR = srcR + keep * dstR / 255, dstG = srcG + keep * dstG / 255,
+                dstB = srcB + keep * dstB / 255;
+                dstA = srcA + keep * dstA / 255;
+            } else {
+                dstR = dstR + srcR > 255 ? 255 : dstR + srcR;
+                dstG = dstG + srcG > 255 ? 255 : dstG + srcG;
+                dstB = dstB + srcB > 255 ? 255 : dstB + srcB;
+            }
+            row[i] = dstA << 24 | dstR << 16 | dstG << 8 | dstB;
+        }
+    }
+}
+
+template <PartBlend BLEND, bool MODULATED>
+void blendRows(const ArgbPixels& target, const ArgbPixels& picture, PixelRect src, PixelRect dst,
+               PixelRect part, QuadTint mod) {
+    const Steps steps(src, dst);
+    for (int j = 0; j < part.h; ++j)
+        blendRow<BLEND, MODULATED>(pixelRow(target, part.y + j) + part.x, part.w,
+                                   texelRow(picture, src, steps.firstY(part.y - dst.y + j)),
+                                   steps.firstX(part.x - dst.x), steps.x, mod);
+}
+
+}  // namespace
 
 void scaleRectPart(const ArgbPixels& picture, PixelRect src, PixelRect dst, PixelRect part,
                    std::uint32_t* out, int outPitch) {
-    // SDL's steps: the source size over the destination's in 16.16, starting half a step in.
-    const std::uint32_t stepX = static_cast<std::uint32_t>(src.w << 16) / static_cast<std::uint32_t>(dst.w);
-    const std::uint32_t stepY = static_cast<std::uint32_t>(src.h << 16) / static_cast<std::uint32_t>(dst.h);
-    const int firstCol = part.x - dst.x, firstRow = part.y - dst.y;
-    const auto* base = reinterpret_cast<const std::uint8_t*>(picture.pixels);
+    const Steps steps(src, dst);
+    const ArgbPixels into{out, part.w, part.h, outPitch};
     for (int j = 0; j < part.h; ++j) {
-        std::uint32_t posY = stepY / 2 + static_cast<std::uint32_t>(firstRow + j) * stepY;
-        const auto* texels =
-            reinterpret_cast<const std::uint32_t*>(
-                base + static_cast<std::ptrdiff_t>(src.y + static_cast<int>(posY >> 16)) * picture.pitch) +
-            src.x;
-        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) +
-                                                     static_cast<std::ptrdiff_t>(j) * outPitch);
-        std::uint32_t posX = stepX / 2 + static_cast<std::uint32_t>(firstCol) * stepX;
-        for (int i = 0; i < part.w; ++i, posX += stepX)
+        const std::uint32_t* texels = texelRow(picture, src, steps.firstY(part.y - dst.y + j));
+        std::uint32_t* row = pixelRow(into, j);
+        std::uint32_t posX = steps.firstX(part.x - dst.x);
+        for (int i = 0; i < part.w; ++i, posX += steps.x)
             row[i] = texels[posX >> 16];
+    }
+}
+
+void blendRectPart(const ArgbPixels& target, const ArgbPixels& picture, PixelRect src, PixelRect dst,
+                   PixelRect part, PartBlend blend, QuadTint mod) {
+    const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    switch (blend) {
+        case PartBlend::COPY:
+            if (modulated)
+                blendRows<PartBlend::COPY, true>(target, picture, src, dst, part, mod);
+            else
+                blendRows<PartBlend::COPY, false>(target, picture, src, dst, part, mod);
+            break;
+        case PartBlend::OVER:
+            if (modulated)
+                blendRows<PartBlend::OVER, true>(target, picture, src, dst, part, mod);
+            else
+                blendRows<PartBlend::OVER, false>(target, picture, src, dst, part, mod);
+            break;
+        case PartBlend::ADD:
+            if (modulated)
+                blendRows<PartBlend::ADD, true>(target, picture, src, dst, part, mod);
+            else
+                blendRows<PartBlend::ADD, false>(target, picture, src, dst, part, mod);
+            break;
     }
 }
 

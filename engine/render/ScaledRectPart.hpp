@@ -1,9 +1,8 @@
-// ScaledRectPart: the nearest-texel scaling SDL's software renderer gives an upright picture
-// rectangle (the texel under each pixel's centre, stepped in 16.16 fixed point from the whole
-// rectangle's corner), for only the part of the rectangle that shows. SDL scales a rectangle
-// that overhangs the output into a temporary surface of its whole size first; this fills a part
-// with exactly the same texels, so the rest of the blit can stay SDL's. Internal to the render
-// module.
+// ScaledRectPart: SDL's software renderer's drawing of an upright picture rectangle, redone for
+// only the part that shows. SDL picks the texel under each pixel's centre, stepped in 16.16 fixed
+// point from the whole rectangle's corner; a rectangle that overhangs the output it first scales
+// whole into a new temporary surface, and it blends scaled pixels through a generic per-pixel
+// path. These functions give exactly SDL's pixels without either. Internal to the render module.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +15,19 @@ struct PixelRect {
     int x, y, w, h;
 };
 
+// How the texels meet the pixels, as SDL's surface blend modes: replaced, blended "over" (straight
+// alpha) or added.
+enum class PartBlend { COPY, OVER, ADD };
+
 // Writes into out (the part's w × h pixels, rows outPitch bytes apart) the texels of src that the
 // whole rectangle dst would show in part (in dst's coordinates, inside dst). src lies inside the
 // picture; dst and src are not empty.
 void scaleRectPart(const ArgbPixels& picture, PixelRect src, PixelRect dst, PixelRect part,
                    std::uint32_t* out, int outPitch);
+
+// Draws part of the scaled rectangle straight onto target (part in target's pixels, inside it),
+// tinted and faded by mod and blended as SDL's generic blitters do, to the bit.
+void blendRectPart(const ArgbPixels& target, const ArgbPixels& picture, PixelRect src, PixelRect dst,
+                   PixelRect part, PartBlend blend, QuadTint mod);
 
 }  // namespace stage

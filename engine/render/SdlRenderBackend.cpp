@@ -155,8 +155,15 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                     v[k].position.x = snapToCentre(v[k].position.x);
                     v[k].position.y = snapToCentre(v[k].position.y);
                 }
-                if (copies && !safeIndices_.empty() && overhangs(v)) flushPending();
-                if (!(copies && blitOverhangingRect(sdlTexture, v))) addRectangle(v);
+                SDL_Rect src, dst;
+                if (copies && uprightRectOf(sdlTexture, v, src, dst)) {
+                    flushPending();
+                    if (blitScaledRect(sdlTexture, v, src, dst)) {
+                        i += 6;
+                        continue;
+                    }
+                }
+                addRectangle(v);
                 i += 6;
                 continue;
             }
@@ -247,13 +254,9 @@ void SdlRenderBackend::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
         safeIndices_.push_back(first + k);
 }
 
-bool SdlRenderBackend::overhangs(const SDL_Vertex* q) const {
-    return surface_ && (q[0].position.x < 0 || q[0].position.y < 0 || q[2].position.x > targetW_ ||
-                        q[2].position.y > targetH_);
-}
-
-bool SdlRenderBackend::blitOverhangingRect(SDL_Texture* texture, const SDL_Vertex* q) {
-    if (!overhangs(q) || drawingToTarget_) return false;
+bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,
+                                     SDL_Rect& dst) const {
+    if (!surface_ || drawingToTarget_) return false;
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
@@ -262,46 +265,75 @@ bool SdlRenderBackend::blitOverhangingRect(SDL_Texture* texture, const SDL_Verte
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != surface_->format->format || SDL_BYTESPERPIXEL(format) != 4)
+        format != surface_->format->format || format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     // The rectangles exactly as SDL reads the quad: texel edges truncated from the texture
     // coordinates (in float, as SDL computes them), the source kept inside the picture.
-    SDL_Rect src{static_cast<int>(q[0].tex_coord.x * static_cast<float>(tw)),
-                 static_cast<int>(q[0].tex_coord.y * static_cast<float>(th)), 0, 0};
+    src = {static_cast<int>(q[0].tex_coord.x * static_cast<float>(tw)),
+           static_cast<int>(q[0].tex_coord.y * static_cast<float>(th)), 0, 0};
     src.w = static_cast<int>(q[2].tex_coord.x * static_cast<float>(tw) - static_cast<float>(src.x));
     src.h = static_cast<int>(q[2].tex_coord.y * static_cast<float>(th) - static_cast<float>(src.y));
     const SDL_Rect picture{0, 0, tw, th};
     if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &picture, &src)) return false;
-    const SDL_Rect dst{static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
-                       static_cast<int>(q[2].position.x - q[0].position.x),
-                       static_cast<int>(q[2].position.y - q[0].position.y)};
-    // Unscaled, SDL blits just the part that shows already.
-    if (dst.w <= 0 || dst.h <= 0 || (src.w == dst.w && src.h == dst.h)) return false;
+    dst = {static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
+           static_cast<int>(q[2].position.x - q[0].position.x),
+           static_cast<int>(q[2].position.y - q[0].position.y)};
+    // Unscaled, SDL blits just the part that shows, with its fast blitters.
+    return dst.w > 0 && dst.h > 0 && (src.w != dst.w || src.h != dst.h);
+}
+
+bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q, const SDL_Rect& src,
+                                      const SDL_Rect& dst) {
     SDL_Rect part;
     if (!SDL_IntersectRect(&dst, &surface_->clip_rect, &part)) return true;
-    // What SDL still holds must land first: this writes the surface directly.
-    SDL_RenderFlush(renderer_);
-    if (!scratch_ || scratch_->w < part.w || scratch_->h < part.h) {
-        if (scratch_) SDL_FreeSurface(scratch_);
-        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(part.w, surface_->w),
-                                                  std::max(part.h, surface_->h), 32, format);
-        if (!scratch_) return false;
-    }
-    void* texels = nullptr;
-    int texPitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &texels, &texPitch) != 0) return false;
-    scaleRectPart({static_cast<std::uint32_t*>(texels), tw, th, texPitch}, {src.x, src.y, src.w, src.h},
-                  {dst.x, dst.y, dst.w, dst.h}, {part.x, part.y, part.w, part.h},
-                  static_cast<std::uint32_t*>(scratch_->pixels), scratch_->pitch);
-    SDL_UnlockTexture(texture);
-    // Then SDL's own blit of the scaled pixels, with the picture's blend, tint and fade.
+    const bool overhangs =
+        dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface_->w || dst.y + dst.h > surface_->h;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetSurfaceBlendMode(scratch_, blend);
-    SDL_SetSurfaceColorMod(scratch_, q[0].color.r, q[0].color.g, q[0].color.b);
-    SDL_SetSurfaceAlphaMod(scratch_, q[0].color.a);
-    SDL_Rect from{0, 0, part.w, part.h};
-    return SDL_BlitSurface(scratch_, &from, surface_, &part) == 0;
+    const QuadTint mod{q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a};
+    const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)
+        return false;
+    // What SDL still holds must land first: this writes the surface directly.
+    SDL_RenderFlush(renderer_);
+    void* texels = nullptr;
+    int texPitch = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (SDL_LockTexture(texture, nullptr, &texels, &texPitch) != 0) return false;
+    const ArgbPixels picture{static_cast<std::uint32_t*>(texels), tw, th, texPitch};
+    const PixelRect from{src.x, src.y, src.w, src.h}, whole{dst.x, dst.y, dst.w, dst.h},
+        shown{part.x, part.y, part.w, part.h};
+    bool drawn = true;
+    if (overhangs && blend == SDL_BLENDMODE_BLEND && !modulated) {
+        // SDL blends its scaled temporary with its own fast blitter here, whose rounding differs
+        // from the generic one's: scale the part into a kept surface and let SDL blend that.
+        if (!scratch_ || scratch_->w < part.w || scratch_->h < part.h) {
+            if (scratch_) SDL_FreeSurface(scratch_);
+            scratch_ =
+                SDL_CreateRGBSurfaceWithFormat(0, std::max(part.w, surface_->w),
+                                               std::max(part.h, surface_->h), 32, SDL_PIXELFORMAT_ARGB8888);
+        }
+        drawn = scratch_ != nullptr;
+        if (drawn) {
+            scaleRectPart(picture, from, whole, shown, static_cast<std::uint32_t*>(scratch_->pixels),
+                          scratch_->pitch);
+            SDL_SetSurfaceBlendMode(scratch_, blend);
+            SDL_Rect at{0, 0, part.w, part.h};
+            drawn = SDL_BlitSurface(scratch_, &at, surface_, &part) == 0;
+        }
+    } else {
+        // Everything else SDL draws through its generic blitters, whose arithmetic this repeats.
+        blendRectPart(
+            {static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch},
+            picture, from, whole, shown,
+            blend == SDL_BLENDMODE_NONE    ? PartBlend::COPY
+            : blend == SDL_BLENDMODE_BLEND ? PartBlend::OVER
+                                           : PartBlend::ADD,
+            mod);
+    }
+    SDL_UnlockTexture(texture);
+    return drawn;
 }
 
 bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {

@@ -52,14 +52,16 @@ class SdlRenderBackend : public RenderBackend {
     // colour, from a texture whose pixels can be read, blended in one pass of our own; false leaves
     // it to the paths above.
     bool blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
-    // Off-screen: whether an upright rectangle (whole pixels) reaches past the output's edges.
-    bool overhangs(const SDL_Vertex* quad) const;
+    // Off-screen, onto the output surface itself: whether an upright rectangle (whole pixels) is a
+    // scaled picture of one colour we can draw, and its source and destination as SDL reads them.
+    bool uprightRectOf(SDL_Texture* texture, const SDL_Vertex* quad, SDL_Rect& src, SDL_Rect& dst) const;
     // SDL's software renderer scales a picture rectangle that overhangs the output into a new
     // temporary surface of its whole size on every draw (a 3.5 MB mapping a frame for each
-    // background). Onto the output surface, this scales only the part that shows, into a surface
-    // kept between frames, with the texels SDL picks, and blits it as SDL does: the same pixels.
-    // False leaves the rectangle to SDL.
-    bool blitOverhangingRect(SDL_Texture* texture, const SDL_Vertex* quad);
+    // background), and blends scaled pictures through its slow generic blitter. This draws only the
+    // part that shows, in one pass where it can, with exactly SDL's texels and arithmetic: the same
+    // pixels. False leaves the rectangle to SDL.
+    bool blitScaledRect(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect& src,
+                        const SDL_Rect& dst);
 
     bool software_ = false;
     // glFlush, for an OpenGL renderer: called after each present (see present()).
@@ -68,7 +70,7 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     SDL_Texture* white_ = nullptr;
-    SDL_Surface* scratch_ = nullptr;  // scaled parts of overhanging rectangles
+    SDL_Surface* scratch_ = nullptr;  // scaled parts of overhanging rectangles, for SDL to blend
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;
