@@ -1,7 +1,43 @@
 #include "engine/render/ScaledRectPart.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace stage {
 namespace {
+
+#if defined(__SSE2__)
+// x / 255, truncated, in each 16-bit lane, for every x up to 255 · 255.
+inline __m128i div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// blendRow's arithmetic on two pixels widened to 16-bit lanes (b, g, r, a each): the same results
+// to the bit (the divisions are exact; a clear texel gives the pixel back and an opaque one blended
+// over replaces it, as blendRow's shortcuts do).
+template <PartBlend BLEND, bool MODULATED>
+inline __m128i blendTwo(__m128i src, __m128i dst, __m128i mod) {
+    if constexpr (MODULATED) src = div255(_mm_mullo_epi16(src, mod));
+    if constexpr (BLEND == PartBlend::COPY) {
+        return src;
+    } else {
+        const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
+        // Colours times the texel's alpha; the alpha lane times 255 stays as it is.
+        const __m128i byAlpha =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+        src = div255(_mm_mullo_epi16(src, byAlpha));
+        if constexpr (BLEND == PartBlend::OVER) {
+            const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+            return _mm_add_epi16(src, div255(_mm_mullo_epi16(keep, dst)));
+        } else {
+            const __m128i sum = _mm_min_epi16(_mm_add_epi16(src, dst), _mm_set1_epi16(255));
+            return _mm_or_si128(_mm_andnot_si128(alphaLanes, sum), _mm_and_si128(alphaLanes, dst));
+        }
+    }
+}
+#endif
 
 // SDL's steps: the source size over the destination's in 16.16, starting half a step in.
 struct Steps {
@@ -30,7 +66,26 @@ std::uint32_t* pixelRow(const ArgbPixels& target, int y) {
 template <PartBlend BLEND, bool MODULATED>
 void blendRow(std::uint32_t* row, int count, const std::uint32_t* texels, std::uint32_t posX,
               std::uint32_t stepX, QuadTint mod) {
-    for (int i = 0; i < count; ++i, posX += stepX) {
+    int i = 0;
+#if defined(__SSE2__)
+    if constexpr (BLEND != PartBlend::COPY || MODULATED) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i mods = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
+        for (; i + 4 <= count; i += 4) {
+            std::uint32_t four[4];
+            for (int k = 0; k < 4; ++k, posX += stepX)
+                four[k] = texels[posX >> 16];
+            const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i low =
+                blendTwo<BLEND, MODULATED>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero), mods);
+            const __m128i high =
+                blendTwo<BLEND, MODULATED>(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero), mods);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(low, high));
+        }
+    }
+#endif
+    for (; i < count; ++i, posX += stepX) {
         const std::uint32_t texel = texels[posX >> 16];
         std::uint32_t srcA = texel >> 24, srcR = (texel >> 16) & 0xff, srcG = (texel >> 8) & 0xff,
                       srcB = texel & 0xff;
