@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/Director.hpp"
@@ -438,6 +439,27 @@ Image SdlRenderBackend::readPixels() {
 bool SdlRenderBackend::setTarget(Texture* target) {
     SDL_Texture* t = target ? target->getSdlTexture(renderer_) : nullptr;
     if (target && !t) return false;
+    if (captureOnSurface_) {
+        // The capture is drawn: it goes to its texture, and the frame it was drawn over comes back.
+        SDL_RenderFlush(renderer_);
+        const bool copied =
+            SDL_UpdateTexture(captureOnSurface_, nullptr, surface_->pixels, surface_->pitch) == 0;
+        std::memcpy(surface_->pixels, stash_.data(), stash_.size());
+        captureOnSurface_ = nullptr;
+        if (!copied) return false;
+    }
+    int tw = 0, th = 0;
+    if (t && surface_ && !drawingToTarget_ && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
+        tw == surface_->w && th == surface_->h && surface_->pitch == tw * 4) {
+        // A capture of the whole output is drawn on the output surface itself, set aside meanwhile,
+        // so that it takes the same fast paths as a frame (onto a target SDL scaled each
+        // background into a new temporary, 3.5 MB a frame during a transition).
+        SDL_RenderFlush(renderer_);
+        stash_.resize(static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h));
+        std::memcpy(stash_.data(), surface_->pixels, stash_.size());
+        captureOnSurface_ = t;
+        return true;
+    }
     if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
     drawingToTarget_ = t != nullptr;
     return true;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/RenderBackend.hpp"
@@ -70,7 +71,9 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     SDL_Texture* white_ = nullptr;
-    SDL_Surface* scratch_ = nullptr;  // scaled parts of overhanging rectangles, for SDL to blend
+    SDL_Texture* captureOnSurface_ = nullptr;  // the capture being drawn on the output surface
+    std::vector<std::uint8_t> stash_;          // the output surface's frame meanwhile
+    SDL_Surface* scratch_ = nullptr;           // scaled parts of overhanging rectangles, for SDL to blend
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;
