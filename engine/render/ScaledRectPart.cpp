@@ -172,4 +172,34 @@ void blendRectPart(const ArgbPixels& target, const ArgbPixels& picture, PixelRec
     }
 }
 
+void fillRectPart(const ArgbPixels& target, PixelRect part, QuadTint colour) {
+    // SDL's arithmetic: the colour times its alpha once, then each pixel times what is left.
+    const std::uint32_t a = colour.a, keep = 255 - a;
+    const std::uint32_t r = colour.r * a / 255, g = colour.g * a / 255, b = colour.b * a / 255;
+    for (int j = 0; j < part.h; ++j) {
+        std::uint32_t* row = pixelRow(target, part.y + j) + part.x;
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i add = _mm_set_epi16(static_cast<short>(a), static_cast<short>(r), static_cast<short>(g),
+                                          static_cast<short>(b), static_cast<short>(a), static_cast<short>(r),
+                                          static_cast<short>(g), static_cast<short>(b));
+        const __m128i times = _mm_set1_epi16(static_cast<short>(keep));
+        for (; i + 4 <= part.w; i += 4) {
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i low =
+                _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), times)), add);
+            const __m128i high =
+                _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), times)), add);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; i < part.w; ++i) {
+            const std::uint32_t d = row[i];
+            row[i] = (keep * (d >> 24) / 255 + a) << 24 | (keep * ((d >> 16) & 0xff) / 255 + r) << 16 |
+                     (keep * ((d >> 8) & 0xff) / 255 + g) << 8 | (keep * (d & 0xff) / 255 + b);
+        }
+    }
+}
+
 }  // namespace stage

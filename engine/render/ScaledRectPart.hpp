@@ -2,7 +2,8 @@
 // only the part that shows. SDL picks the texel under each pixel's centre, stepped in 16.16 fixed
 // point from the whole rectangle's corner; a rectangle that overhangs the output it first scales
 // whole into a new temporary surface, and it blends scaled pixels through a generic per-pixel
-// path. These functions give exactly SDL's pixels without either. Internal to the render module.
+// path. These functions give exactly SDL's pixels without either, and fill a blended rectangle of
+// one colour four pixels at a time. Internal to the render module.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,8 @@ void scaleRectPart(const ArgbPixels& picture, PixelRect src, PixelRect dst, Pixe
 // tinted and faded by mod and blended as SDL's generic blitters do, to the bit.
 void blendRectPart(const ArgbPixels& target, const ArgbPixels& picture, PixelRect src, PixelRect dst,
                    PixelRect part, PartBlend blend, QuadTint mod);
+
+// Blends one colour over part of target (inside it) as SDL's blended rectangle fill does, to the bit.
+void fillRectPart(const ArgbPixels& target, PixelRect part, QuadTint colour);
 
 }  // namespace stage

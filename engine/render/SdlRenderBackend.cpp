@@ -156,6 +156,13 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                     v[k].position.x = snapToCentre(v[k].position.x);
                     v[k].position.y = snapToCentre(v[k].position.y);
                 }
+                if (!sdlTexture && blend == BlendMode::NORMAL) {
+                    flushPending();
+                    if (fillSolidRect(v)) {
+                        i += 6;
+                        continue;
+                    }
+                }
                 SDL_Rect src, dst;
                 if (copies && uprightRectOf(sdlTexture, v, src, dst)) {
                     flushPending();
@@ -335,6 +342,29 @@ bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q,
     }
     SDL_UnlockTexture(texture);
     return drawn;
+}
+
+bool SdlRenderBackend::fillSolidRect(const SDL_Vertex* q) {
+    if (!surface_ || drawingToTarget_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
+        return false;
+    // SDL's reading of the rectangle: whole pixels, at least one wide and high.
+    SDL_Rect rect{static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
+                  std::max(static_cast<int>(q[2].position.x - q[0].position.x), 1),
+                  std::max(static_cast<int>(q[2].position.y - q[0].position.y), 1)};
+    const SDL_Color c = q[0].color;
+    // Opaque fills are SDL's plain fills, fast already.
+    if (c.a == 255) return false;
+    // What SDL still holds must land first: this writes the surface directly.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect part;
+    if (c.a == 0 || !SDL_IntersectRect(&rect, &surface_->clip_rect, &part)) return true;
+    fillRectPart({static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch},
+                 {part.x, part.y, part.w, part.h}, {c.r, c.g, c.b, c.a});
+    return true;
 }
 
 bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {

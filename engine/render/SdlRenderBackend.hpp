@@ -61,6 +61,10 @@ class SdlRenderBackend : public RenderBackend {
     // background), and blends scaled pictures through its slow generic blitter. This draws only the
     // part that shows, in one pass where it can, with exactly SDL's texels and arithmetic: the same
     // pixels. False leaves the rectangle to SDL.
+    // Off-screen, onto the output surface: a translucent upright rectangle of one colour, blended
+    // with SDL's arithmetic four pixels at a time (SDL's fill goes pixel by pixel). False leaves it
+    // to SDL.
+    bool fillSolidRect(const SDL_Vertex* quad);
     bool blitScaledRect(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect& src,
                         const SDL_Rect& dst);
 

@@ -131,3 +131,43 @@ TEST(ScaledUprightRect, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
                     SDL_FreeSurface(sdls);
                 }
 }
+
+TEST(ScaledUprightRect, TranslucentFillsGiveSdlsPixels) {
+    struct Fill {
+        float x0, y0, x1, y1;
+    };
+    const Fill fills[] = {{-10, -10, W + 10, H + 10}, {3, 4, 61, 33}, {100, 50, 103, 130}};
+    const Color4B colours[] = {{0, 0, 0, 150}, {255, 255, 255, 1}, {200, 40, 90, 128}, {10, 250, 30, 254}};
+    for (const Fill& f : fills)
+        for (Color4B colour : colours) {
+            SCOPED_TRACE(::testing::Message() << f.x0 << "," << f.y0 << " alpha " << int(colour.a));
+            SDL_Surface* ours = backdrop();
+            std::vector<std::uint32_t> oursPixels;
+            {
+                stage::SdlRenderBackend backend(SDL_CreateSoftwareRenderer(ours), ours, nullptr);
+                const Vertex quad[4] = {{{f.x0, f.y0}, {}, colour},
+                                        {{f.x1, f.y0}, {}, colour},
+                                        {{f.x1, f.y1}, {}, colour},
+                                        {{f.x0, f.y1}, {}, colour}};
+                const int indices[6] = {0, 1, 2, 0, 2, 3};
+                backend.drawGeometry(nullptr, BlendMode::NORMAL, quad, 4, indices, 6);
+                backend.present();
+                const auto* px = static_cast<const std::uint32_t*>(ours->pixels);
+                oursPixels.assign(px, px + W * H);
+            }
+            SDL_Surface* sdls = backdrop();
+            SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(sdls);
+            SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdlRenderer, colour.r, colour.g, colour.b, colour.a);
+            const SDL_FRect rect{f.x0, f.y0, f.x1 - f.x0, f.y1 - f.y0};
+            SDL_RenderFillRectF(sdlRenderer, &rect);
+            SDL_RenderFlush(sdlRenderer);
+            const auto* px = static_cast<const std::uint32_t*>(sdls->pixels);
+            int differing = 0;
+            for (int i = 0; i < W * H; ++i)
+                differing += px[i] != oursPixels[static_cast<std::size_t>(i)];
+            EXPECT_EQ(differing, 0);
+            SDL_DestroyRenderer(sdlRenderer);
+            SDL_FreeSurface(sdls);
+        }
+}
