@@ -46,6 +46,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     Texture::dropGpuCopies(renderer_);
     if (white_) SDL_DestroyTexture(white_);
     if (scratch_) SDL_FreeSurface(scratch_);
+    if (captureStandIn_) SDL_DestroyTexture(captureStandIn_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -91,6 +92,12 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
     if (texture) {
         sdlTexture = texture->getSdlTexture(renderer_);
         if (!sdlTexture) return;
+        if (sdlTexture == standingFor_) {
+            SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(sdlTexture, &mode);
+            SDL_SetTextureBlendMode(captureStandIn_, mode);
+            sdlTexture = captureStandIn_;
+        }
     } else if (blend != BlendMode::NORMAL) {
         sdlTexture = whiteFor(std::max(pixelWidth(), 1), std::max(pixelHeight(), 1));
         solidFromWhite = sdlTexture != nullptr;
@@ -318,6 +325,7 @@ bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q,
         // from the generic one's: scale the part into a kept surface and let SDL blend that.
         if (!scratch_ || scratch_->w < part.w || scratch_->h < part.h) {
             if (scratch_) SDL_FreeSurface(scratch_);
+            if (captureStandIn_) SDL_DestroyTexture(captureStandIn_);
             scratch_ =
                 SDL_CreateRGBSurfaceWithFormat(0, std::max(part.w, surface_->w),
                                                std::max(part.h, surface_->h), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -444,6 +452,7 @@ bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q)
 }
 
 void SdlRenderBackend::present() {
+    standingFor_ = nullptr;
     if (!window_) {
         SDL_RenderFlush(renderer_);  // the surface holds the finished frame
         return;
@@ -474,6 +483,24 @@ bool SdlRenderBackend::setTarget(Texture* target) {
         SDL_RenderFlush(renderer_);
         const bool copied =
             SDL_UpdateTexture(captureOnSurface_, nullptr, surface_->pixels, surface_->pitch) == 0;
+        // The same pixels in a texture whose texels can be read, drawn in its place until the frame
+        // ends, so that the capture drawn back takes the fast paths too.
+        if (captureStandIn_) {
+            int sw = 0, sh = 0;
+            SDL_QueryTexture(captureStandIn_, nullptr, nullptr, &sw, &sh);
+            if (sw != surface_->w || sh != surface_->h) {
+                SDL_DestroyTexture(captureStandIn_);
+                captureStandIn_ = nullptr;
+            }
+        }
+        if (!captureStandIn_) {
+            captureStandIn_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STREAMING, surface_->w, surface_->h);
+            if (captureStandIn_) SDL_SetTextureScaleMode(captureStandIn_, SDL_ScaleModeNearest);
+        }
+        const bool standIn = captureStandIn_ && SDL_UpdateTexture(captureStandIn_, nullptr, surface_->pixels,
+                                                                  surface_->pitch) == 0;
+        standingFor_ = standIn ? captureOnSurface_ : nullptr;
         std::memcpy(surface_->pixels, stash_.data(), stash_.size());
         captureOnSurface_ = nullptr;
         if (!copied) return false;

@@ -77,6 +77,8 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Texture* white_ = nullptr;
     SDL_Texture* captureOnSurface_ = nullptr;  // the capture being drawn on the output surface
     std::vector<std::uint8_t> stash_;          // the output surface's frame meanwhile
+    SDL_Texture* captureStandIn_ = nullptr;    // a readable copy of the last capture, drawn instead of it
+    SDL_Texture* standingFor_ = nullptr;       // ...until the frame ends
     SDL_Surface* scratch_ = nullptr;           // scaled parts of overhanging rectangles, for SDL to blend
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
