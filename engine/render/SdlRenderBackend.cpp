@@ -322,21 +322,22 @@ bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q,
     bool drawn = true;
     if (overhangs && blend == SDL_BLENDMODE_BLEND && !modulated) {
         // SDL blends its scaled temporary with its own fast blitter here, whose rounding differs
-        // from the generic one's: scale the part into a kept surface and let SDL blend that.
-        if (!scratch_ || scratch_->w < part.w || scratch_->h < part.h) {
+        // from the generic one's: scale the part into a kept surface, a band of rows at a time, and
+        // let SDL blend that.
+        constexpr int BAND = 32;
+        if (!scratch_ || scratch_->w < part.w) {
             if (scratch_) SDL_FreeSurface(scratch_);
-            if (captureStandIn_) SDL_DestroyTexture(captureStandIn_);
-            scratch_ =
-                SDL_CreateRGBSurfaceWithFormat(0, std::max(part.w, surface_->w),
-                                               std::max(part.h, surface_->h), 32, SDL_PIXELFORMAT_ARGB8888);
+            scratch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(part.w, surface_->w), BAND, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
         }
         drawn = scratch_ != nullptr;
-        if (drawn) {
-            scaleRectPart(picture, from, whole, shown, static_cast<std::uint32_t*>(scratch_->pixels),
+        if (drawn) SDL_SetSurfaceBlendMode(scratch_, blend);
+        for (int y = 0; drawn && y < part.h; y += BAND) {
+            const PixelRect band{part.x, part.y + y, part.w, std::min(BAND, part.h - y)};
+            scaleRectPart(picture, from, whole, band, static_cast<std::uint32_t*>(scratch_->pixels),
                           scratch_->pitch);
-            SDL_SetSurfaceBlendMode(scratch_, blend);
-            SDL_Rect at{0, 0, part.w, part.h};
-            drawn = SDL_BlitSurface(scratch_, &at, surface_, &part) == 0;
+            SDL_Rect at{0, 0, band.w, band.h}, to{band.x, band.y, band.w, band.h};
+            drawn = SDL_BlitSurface(scratch_, &at, surface_, &to) == 0;
         }
     } else {
         // Everything else SDL draws through its generic blitters, whose arithmetic this repeats.
@@ -475,47 +476,65 @@ Image SdlRenderBackend::readPixels() {
     return image;
 }
 
+bool SdlRenderBackend::standInFor(int width, int height) {
+    if (captureStandIn_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(captureStandIn_, nullptr, nullptr, &w, &h);
+        if (w == width && h == height) return true;
+        SDL_DestroyTexture(captureStandIn_);
+    }
+    captureStandIn_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (captureStandIn_) SDL_SetTextureScaleMode(captureStandIn_, SDL_ScaleModeNearest);
+    return captureStandIn_ != nullptr;
+}
+
 bool SdlRenderBackend::setTarget(Texture* target) {
     SDL_Texture* t = target ? target->getSdlTexture(renderer_) : nullptr;
     if (target && !t) return false;
     if (captureOnSurface_) {
-        // The capture is drawn: it goes to its texture, and the frame it was drawn over comes back.
+        // The capture is drawn: it goes to its texture, and the frame it was drawn over, set aside in
+        // the stand-in, changes places with it.
         SDL_RenderFlush(renderer_);
         const bool copied =
             SDL_UpdateTexture(captureOnSurface_, nullptr, surface_->pixels, surface_->pitch) == 0;
-        // The same pixels in a texture whose texels can be read, drawn in its place until the frame
-        // ends, so that the capture drawn back takes the fast paths too.
-        if (captureStandIn_) {
-            int sw = 0, sh = 0;
-            SDL_QueryTexture(captureStandIn_, nullptr, nullptr, &sw, &sh);
-            if (sw != surface_->w || sh != surface_->h) {
-                SDL_DestroyTexture(captureStandIn_);
-                captureStandIn_ = nullptr;
-            }
+        void* kept = nullptr;
+        int keptPitch = 0;
+        if (SDL_LockTexture(captureStandIn_, nullptr, &kept, &keptPitch) == 0) {
+            auto* a = static_cast<std::uint8_t*>(surface_->pixels);
+            auto* b = static_cast<std::uint8_t*>(kept);
+            for (int y = 0; y < surface_->h; ++y)
+                std::swap_ranges(a + static_cast<std::ptrdiff_t>(y) * surface_->pitch,
+                                 a + static_cast<std::ptrdiff_t>(y) * surface_->pitch + surface_->w * 4,
+                                 b + static_cast<std::ptrdiff_t>(y) * keptPitch);
+            SDL_UnlockTexture(captureStandIn_);
+            // Until the frame ends the stand-in, whose texels can be read, is drawn in the capture's
+            // place, so that the capture drawn back takes the fast paths too.
+            standingFor_ = captureOnSurface_;
         }
-        if (!captureStandIn_) {
-            captureStandIn_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_STREAMING, surface_->w, surface_->h);
-            if (captureStandIn_) SDL_SetTextureScaleMode(captureStandIn_, SDL_ScaleModeNearest);
-        }
-        const bool standIn = captureStandIn_ && SDL_UpdateTexture(captureStandIn_, nullptr, surface_->pixels,
-                                                                  surface_->pitch) == 0;
-        standingFor_ = standIn ? captureOnSurface_ : nullptr;
-        std::memcpy(surface_->pixels, stash_.data(), stash_.size());
         captureOnSurface_ = nullptr;
         if (!copied) return false;
     }
     int tw = 0, th = 0;
     if (t && surface_ && !drawingToTarget_ && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
-        tw == surface_->w && th == surface_->h && surface_->pitch == tw * 4) {
-        // A capture of the whole output is drawn on the output surface itself, set aside meanwhile,
-        // so that it takes the same fast paths as a frame (onto a target SDL scaled each
-        // background into a new temporary, 3.5 MB a frame during a transition).
+        tw == surface_->w && th == surface_->h && standInFor(tw, th)) {
+        // A capture of the whole output is drawn on the output surface itself, its frame set aside
+        // in the stand-in meanwhile, so that it takes the same fast paths as a frame (onto a target
+        // SDL scaled each background into a new temporary, 3.5 MB a frame during a transition).
         SDL_RenderFlush(renderer_);
-        stash_.resize(static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h));
-        std::memcpy(stash_.data(), surface_->pixels, stash_.size());
-        captureOnSurface_ = t;
-        return true;
+        void* kept = nullptr;
+        int keptPitch = 0;
+        if (SDL_LockTexture(captureStandIn_, nullptr, &kept, &keptPitch) == 0) {
+            for (int y = 0; y < surface_->h; ++y)
+                std::memcpy(static_cast<std::uint8_t*>(kept) + static_cast<std::ptrdiff_t>(y) * keptPitch,
+                            static_cast<std::uint8_t*>(surface_->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * surface_->pitch,
+                            static_cast<std::size_t>(surface_->w) * 4);
+            SDL_UnlockTexture(captureStandIn_);
+            standingFor_ = nullptr;
+            captureOnSurface_ = t;
+            return true;
+        }
     }
     if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
     drawingToTarget_ = t != nullptr;

@@ -65,6 +65,8 @@ class SdlRenderBackend : public RenderBackend {
     // with SDL's arithmetic four pixels at a time (SDL's fill goes pixel by pixel). False leaves it
     // to SDL.
     bool fillSolidRect(const SDL_Vertex* quad);
+    // Makes captureStandIn_ of that size; false when it cannot be made.
+    bool standInFor(int width, int height);
     bool blitScaledRect(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect& src,
                         const SDL_Rect& dst);
 
@@ -76,10 +78,11 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Surface* surface_;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* captureOnSurface_ = nullptr;  // the capture being drawn on the output surface
-    std::vector<std::uint8_t> stash_;          // the output surface's frame meanwhile
-    SDL_Texture* captureStandIn_ = nullptr;    // a readable copy of the last capture, drawn instead of it
-    SDL_Texture* standingFor_ = nullptr;       // ...until the frame ends
-    SDL_Surface* scratch_ = nullptr;           // scaled parts of overhanging rectangles, for SDL to blend
+    // A readable texture of the output's size: the frame set aside while a capture is drawn on the
+    // output surface, then the capture itself, drawn instead of its target...
+    SDL_Texture* captureStandIn_ = nullptr;
+    SDL_Texture* standingFor_ = nullptr;  // ...until the frame ends
+    SDL_Surface* scratch_ = nullptr;      // scaled parts of overhanging rectangles, for SDL to blend
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;
