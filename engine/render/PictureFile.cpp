@@ -1,16 +1,30 @@
 #include "engine/render/PictureFile.hpp"
 
-#include <SDL.h>
 #include <png.h>
 
 #include <array>
 #include <csetjmp>
 #include <cstring>
+#include <utility>
+
+#if defined(__linux__) || defined(__APPLE__)
+#include <sys/mman.h>
+#define PELU_PICTURE_MAPPINGS 1
+#endif
 
 #include "engine/platform/FileUtils.hpp"
 
 namespace stage {
 namespace {
+
+// Marks the picture surfaces whose pixels are a mapping of their own (their userdata).
+char mappedTag;
+// Smaller pictures come from the heap: a mapping costs a system call and a whole page.
+constexpr std::size_t MAPPED_FROM = 128 * 1024;
+
+std::size_t mappingSize(const SDL_Surface* s) {
+    return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+}
 
 constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -97,8 +111,8 @@ void readPng(png_structp png, png_infop info, PngReader& reader) {
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    reader.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                                    SDL_PIXELFORMAT_RGBA32);
+    reader.surface =
+        newPictureSurface(static_cast<int>(width), static_cast<int>(height), SDL_PIXELFORMAT_RGBA32);
     if (!reader.surface) png_error(png, "out of memory");
     reader.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
@@ -127,7 +141,7 @@ SDL_Surface* decodePng(const std::vector<std::uint8_t>& bytes, std::string& reas
     }
     if (!readGuarded(png, info, reader)) {
         png_destroy_read_struct(&png, &info, nullptr);
-        if (reader.surface) SDL_FreeSurface(reader.surface);
+        freePicture(reader.surface);
         reason = "the PNG's image data is damaged (" + reader.error + ")";
         return nullptr;
     }
@@ -165,6 +179,64 @@ std::string checkPngStructure(const std::vector<std::uint8_t>& bytes) {
         pos += 12 + length;
         if (name == "IEND") return sawData ? "" : "the PNG holds no image data";
     }
+}
+
+SDL_Surface* newPictureSurface(int width, int height, Uint32 format) {
+#if defined(PELU_PICTURE_MAPPINGS)
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (width > 0 && height > 0 && size >= MAPPED_FROM && SDL_BYTESPERPIXEL(format) == 4) {
+        void* pixels = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return nullptr;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, format);
+        if (!s) {
+            munmap(pixels, size);
+            return nullptr;
+        }
+        s->userdata = &mappedTag;
+        return s;
+    }
+#endif
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+}
+
+SDL_Surface* pictureInFormat(SDL_Surface* picture, Uint32 format) {
+    if (!picture || picture->format->format == format) return picture;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    if (picture->userdata == &mappedTag && picture->format->format == SDL_PIXELFORMAT_RGBA32 &&
+        format == SDL_PIXELFORMAT_ARGB8888) {
+        // R, G, B, A bytes to B, G, R, A: red and blue change places, in place.
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels, picture->w, picture->h, 32,
+                                                              picture->pitch, format);
+        if (!out) return nullptr;
+        for (int y = 0; y < picture->h; ++y) {
+            auto* p =
+                static_cast<std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+            for (int x = 0; x < picture->w; ++x, p += 4)
+                std::swap(p[0], p[2]);
+        }
+        out->userdata = &mappedTag;
+        picture->userdata = nullptr;
+        SDL_FreeSurface(picture);  // the header only: the pixels were never SDL's
+        return out;
+    }
+#endif
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, format, 0);
+    freePicture(picture);
+    return converted;
+}
+
+void freePicture(SDL_Surface* surface) {
+    if (!surface) return;
+#if defined(PELU_PICTURE_MAPPINGS)
+    if (surface->userdata == &mappedTag) {
+        void* pixels = surface->pixels;
+        const std::size_t size = mappingSize(surface);
+        SDL_FreeSurface(surface);
+        munmap(pixels, size);
+        return;
+    }
+#endif
+    SDL_FreeSurface(surface);
 }
 
 SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason) {
