@@ -29,12 +29,22 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 }  // namespace
 
+bool SdlRenderBackend::drawsDirectly() {
+    // A window drawn in software: SDL's renderer draws on the window's surface, which a resize
+    // replaces, so it is asked for again before drawing.
+    if (window_ && software_) surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_ || drawingToTarget_) return false;
+    // Ours, or the window's with the same channels and no alpha (which nothing shown reads).
+    const Uint32 format = surface_->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
 float SdlRenderBackend::snapToCentre(float edge) {
     return std::ceil(edge - 0.5f);
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-    : renderer_(renderer), surface_(surface), window_(window) {
+    : ownsSurface_(surface != nullptr), renderer_(renderer), surface_(surface), window_(window) {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
     software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -48,7 +58,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (scratch_) SDL_FreeSurface(scratch_);
     if (captureStandIn_) SDL_DestroyTexture(captureStandIn_);
     SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_ && ownsSurface_) SDL_FreeSurface(surface_);
 }
 
 int SdlRenderBackend::pixelWidth() const {
@@ -127,6 +137,7 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                            static_cast<int>(indexCount));
         return;
     }
+    direct_ = drawsDirectly();
     // Software: turned rectangles as copies, upright ones to SDL's rectangle path, the rest as
     // triangles cut to sizes SDL's filler can take, in submission order.
     int textureW = 0, textureH = 0;
@@ -271,7 +282,7 @@ void SdlRenderBackend::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
 
 bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,
                                      SDL_Rect& dst) const {
-    if (!surface_ || drawingToTarget_) return false;
+    if (!direct_) return false;
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
@@ -280,7 +291,7 @@ bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, 
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != surface_->format->format || format != SDL_PIXELFORMAT_ARGB8888)
+        format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     // The rectangles exactly as SDL reads the quad: texel edges truncated from the texture
     // coordinates (in float, as SDL computes them), the source kept inside the picture.
@@ -354,7 +365,7 @@ bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q,
 }
 
 bool SdlRenderBackend::fillSolidRect(const SDL_Vertex* q) {
-    if (!surface_ || drawingToTarget_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!direct_) return false;
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
@@ -377,7 +388,7 @@ bool SdlRenderBackend::fillSolidRect(const SDL_Vertex* q) {
 }
 
 bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
-    if (!surface_ || drawingToTarget_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!direct_) return false;
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
@@ -516,8 +527,10 @@ bool SdlRenderBackend::setTarget(Texture* target) {
         if (!copied) return false;
     }
     int tw = 0, th = 0;
-    if (t && surface_ && !drawingToTarget_ && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
-        tw == surface_->w && th == surface_->h && standInFor(tw, th)) {
+    if (t && surface_ && ownsSurface_ && !drawingToTarget_ &&
+        surface_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && tw == surface_->w && th == surface_->h &&
+        standInFor(tw, th)) {
         // A capture of the whole output is drawn on the output surface itself, its frame set aside
         // in the stand-in meanwhile, so that it takes the same fast paths as a frame (onto a target
         // SDL scaled each background into a new temporary, 3.5 MB a frame during a transition).

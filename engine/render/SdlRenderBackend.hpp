@@ -13,7 +13,8 @@ namespace stage {
 
 class SdlRenderBackend : public RenderBackend {
   public:
-    // Owns renderer (and surface, for off-screen drawing); window is borrowed.
+    // Owns renderer (and surface, for off-screen drawing); window is borrowed. A software renderer
+    // of a window draws on the window's surface, with the same fast paths as off-screen.
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
     ~SdlRenderBackend() override;
 
@@ -70,7 +71,12 @@ class SdlRenderBackend : public RenderBackend {
     bool blitScaledRect(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect& src,
                         const SDL_Rect& dst);
 
+    // Whether the fast paths below may write the surface being drawn on (refreshed for a window).
+    bool drawsDirectly();
+
     bool software_ = false;
+    bool ownsSurface_;     // headless: the off-screen surface is ours
+    bool direct_ = false;  // drawsDirectly() for the batch being drawn
     // glFlush, for an OpenGL renderer: called after each present (see present()).
     void (*glFlush_)() = nullptr;
     bool drawingToTarget_ = false;
