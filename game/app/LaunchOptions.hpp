@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/config/LobbyConfig.hpp"
+
 struct LaunchOptions {
     bool headless = false;
     bool autoplay = false;
@@ -23,7 +25,7 @@ struct LaunchOptions {
     // Print the frame-time statistics at exit.
     bool frameStats = false;
     // With autoplay: the run ends once this many patients are cured.
-    int cures = 7;
+    int cures = lobby::PATIENT_COUNT;
     // Seconds of monkey play: random taps, drags, presses, keys, switches and resizes mixed with the
     // bot's moves, watching for error reports and growth.
     std::optional<double> monkey;

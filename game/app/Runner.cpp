@@ -12,8 +12,8 @@
 
 #include "app/DesktopWindow.hpp"
 #include "app/FrameStats.hpp"
+#include "app/HostChoice.hpp"
 #include "app/KeyMoments.hpp"
-#include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
@@ -25,7 +25,6 @@
 #include "engine/core/MainQueue.hpp"
 #include "engine/input/SdlInput.hpp"
 #include "engine/platform/DataFolder.hpp"
-#include "engine/platform/DesktopHostBridge.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/KeyValueStore.hpp"
@@ -112,13 +111,7 @@ class GameRun {
     }
 
     void startHost() {
-        stage::DesktopHostBridge::Options hostOptions;
-        hostOptions.logFile = o_.hostLog;
-        hostOptions.maskedCommands = {orv::host::INIT_KEY1, orv::host::INIT_KEY2};
-        hostOptions.quitCommand = orv::host::QUIT;
-        auto host = std::make_unique<stage::DesktopHostBridge>(hostOptions);
-        host->setQuitHook([this] { running_ = false; });
-        stage::HostBridge::setShared(std::move(host));
+        stage::HostBridge::setShared(makeHostBridge(o_, [this] { running_ = false; }));
     }
 
     void startAudio() { stage::AudioEngine::setShared(stage::AudioEngine::createDesktop(o_.mute)); }
