@@ -514,10 +514,15 @@ bool SdlRenderBackend::setTarget(Texture* target) {
         if (SDL_LockTexture(captureStandIn_, nullptr, &kept, &keptPitch) == 0) {
             auto* a = static_cast<std::uint8_t*>(surface_->pixels);
             auto* b = static_cast<std::uint8_t*>(kept);
-            for (int y = 0; y < surface_->h; ++y)
-                std::swap_ranges(a + static_cast<std::ptrdiff_t>(y) * surface_->pitch,
-                                 a + static_cast<std::ptrdiff_t>(y) * surface_->pitch + surface_->w * 4,
-                                 b + static_cast<std::ptrdiff_t>(y) * keptPitch);
+            const std::size_t rowBytes = static_cast<std::size_t>(surface_->w) * 4;
+            swapRow_.resize(rowBytes);
+            for (int y = 0; y < surface_->h; ++y) {
+                std::uint8_t* shown = a + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+                std::uint8_t* set = b + static_cast<std::ptrdiff_t>(y) * keptPitch;
+                std::memcpy(swapRow_.data(), shown, rowBytes);
+                std::memcpy(shown, set, rowBytes);
+                std::memcpy(set, swapRow_.data(), rowBytes);
+            }
             SDL_UnlockTexture(captureStandIn_);
             // Until the frame ends the stand-in, whose texels can be read, is drawn in the capture's
             // place, so that the capture drawn back takes the fast paths too.

@@ -88,6 +88,7 @@ class SdlRenderBackend : public RenderBackend {
     // output surface, then the capture itself, drawn instead of its target...
     SDL_Texture* captureStandIn_ = nullptr;
     SDL_Texture* standingFor_ = nullptr;  // ...until the frame ends
+    std::vector<std::uint8_t> swapRow_;   // one row, for the frame and the capture to change places
     SDL_Surface* scratch_ = nullptr;      // scaled parts of overhanging rectangles, for SDL to blend
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
