@@ -7,12 +7,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
 namespace stage {
+
+class PictureDecoder;
 
 // The largest picture a file may ask for: a small file must not make the game decode gigabytes.
 // The game's biggest art is 2048 x 852; 4096 x 4096 RGBA is 64 MiB.
@@ -39,6 +42,10 @@ SDL_Surface* pictureInFormat(SDL_Surface* picture, Uint32 format);
 
 // Frees any surface: a picture surface with its mapping, any other as SDL does.
 void freePicture(SDL_Surface* surface);
+
+// A decoder of the file at fullPath, to be stepped; null with the reason when the file is missing,
+// unreadable or not a sound PNG within the limits. Safe on any thread.
+std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason);
 
 // Decodes the file (a name for FileUtils, or a path); null with the reason when it is missing or
 // damaged. Safe on any thread.

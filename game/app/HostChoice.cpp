@@ -35,6 +35,8 @@ std::unique_ptr<stage::HostBridge> makeHostBridge(const LaunchOptions& options,
     hostOptions.logFile = options.hostLog;
     hostOptions.maskedCommands = {orv::host::INIT_KEY1, orv::host::INIT_KEY2};
     hostOptions.quitCommand = orv::host::QUIT;
+    // Each command on the console only with --verbose: a parent's console stays quiet.
+    hostOptions.echoToStdout = options.verbose;
     auto host = std::make_unique<stage::DesktopHostBridge>(hostOptions);
     host->setQuitHook(std::move(onQuit));
     if (options.platform == "android" || options.platform == "ios")

@@ -20,6 +20,8 @@ struct LaunchOptions {
     std::string hostLog;
     std::string dataDir;
     bool mute = false;
+    // The host commands and debug lines on the console too; by default only what a parent must know.
+    bool verbose = false;
     // Headless runs draw a frame only when its pixels are wanted, unless this is set.
     bool drawEveryFrame = false;
     // Print the frame-time statistics at exit.
@@ -46,5 +48,8 @@ struct LaunchOptions {
 struct LaunchOptions::Result {
     std::optional<LaunchOptions> options;
     int exitCode = 0;
-    std::string message;  // help text or the error
+    std::string message;  // help text, the version or the error
 };
+
+// The program's version, as the build names it.
+const char* gameVersion();

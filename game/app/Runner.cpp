@@ -11,20 +11,22 @@
 #include <utility>
 
 #include "app/DesktopWindow.hpp"
+#include "app/FrameLoop.hpp"
 #include "app/FrameStats.hpp"
 #include "app/HostChoice.hpp"
+#include "app/HostPlatform.hpp"
 #include "app/KeyMoments.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
 #include "app/elements/MyApp.hpp"
+#include "app/elements/ParentChoices.hpp"
 #include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/input/SdlInput.hpp"
-#include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/KeyValueStore.hpp"
@@ -36,12 +38,23 @@ namespace fs = std::filesystem;
 std::string findGameRoot(const char* argv0) {
     if (const char* root = std::getenv("PELU_ROOT"); root && *root) return root;
     std::error_code ec;
-    fs::path dir = fs::weakly_canonical(fs::path(argv0 ? argv0 : "."), ec).parent_path();
-    for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
-        if (fs::is_directory(p / "res")) return p.string();
+    // Started by name from the PATH, argv0 holds no folder: the kernel knows where the program is.
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || program.empty()) program = fs::weakly_canonical(fs::path(argv0 ? argv0 : "."), ec);
+    if (std::string root = gameRootAbove(program.string()); !root.empty()) return root;
+    return fs::current_path().string();
+}
+
+std::string gameRootAbove(const std::string& programPath) {
+    std::error_code ec;
+    for (fs::path p = fs::path(programPath).parent_path(); !p.empty(); p = p.parent_path()) {
+        if (fs::is_directory(p / "res", ec)) return p.string();
+        // Installed: <prefix>/bin/pelu-clinic with its files in <prefix>/share/pelu-clinic.
+        if (fs::path shared = p / "share" / DATA_FOLDER_NAME; fs::is_directory(shared / "res", ec))
+            return shared.string();
         if (p == p.parent_path()) break;
     }
-    return fs::current_path().string();
+    return "";
 }
 
 namespace {
@@ -54,27 +67,37 @@ std::string shotName(const std::string& dir, int index) {
 
 // One run of the game, from SDL's start to its shut-down. Each part of the set-up and of a frame is
 // a step of its own, so that a new kind of run changes one step and leaves the others alone.
-class GameRun {
+class GameRun final : public FrameLoop {
   public:
     GameRun(const LaunchOptions& options, FrameDrivers drivers) : o_(options), drivers_(std::move(drivers)) {}
 
-    int run() {
-        if (!startPlatform()) return 1;
+    // Everything before the first frame; false when the game cannot run here.
+    bool start() {
+        if (!startPlatform()) return false;
         openStore();
         startHost();
         startAudio();
         setUpFrames();
         // The title's pictures decode while the window and its GL context open (tens of ms).
         startGame();
-        if (!o_.headless) askForArmatureSheets();
-        if (!openDisplay()) return 1;
+        if (!o_.headless && !FrameLoop::pacedByPlatform()) askForArmatureSheets();
+        if (!openDisplay()) return false;
         startDrivers();
-        const int totalFrames = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
-        for (int frame = 0; running_ && !exitCode_ && (totalFrames < 0 || frame < totalFrames); ++frame)
-            runFrame(frame);
+        totalFrames_ = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
+        return true;
+    }
+
+    bool wantsFrame() const override {
+        return running_ && !exitCode_ && (totalFrames_ < 0 || frame_ < totalFrames_);
+    }
+    void runOneFrame() override { runFrame(frame_++); }
+    int finishRun() override {
         finish();
         return exitCode_.value_or(0);
     }
+
+    // Fixed 1/60 s frames: headless, and the bot in a page, which must play as it does headless.
+    bool fixedStep() const { return o_.headless || (FrameLoop::pacedByPlatform() && o_.autoplay); }
 
   private:
     // --- set-up ------------------------------------------------------------------------------
@@ -98,14 +121,17 @@ class GameRun {
         }
         if (!o_.platform.empty()) stage::Device::setPlatformOverride(o_.platform);
         if (!o_.lang.empty()) stage::Device::setLanguageOverride(o_.lang);
+        // --lang and --mute win over the parents' corner for this run.
+        ParentChoices::holdForThisRun(!o_.lang.empty(), o_.mute);
+        // A parent sees only what they must know; --verbose adds the debug lines.
+        DEBUG_LEVEL = o_.verbose ? 1 : 0;
         stage::FileUtils::instance().setRootFolder(root);
         setDeployment(Deployment::load((fs::path(root) / "deployment.cfg").string()));
         return true;
     }
 
     void openStore() {
-        std::unique_ptr<stage::KeyValueStore> store = stage::KeyValueStore::openForPlay(
-            (fs::path(stage::userDataFolder(o_.dataDir, DATA_FOLDER_NAME)) / "state.db").string());
+        std::unique_ptr<stage::KeyValueStore> store = host_platform::openPlayStore(o_);
         store_ = store.get();
         stage::KeyValueStore::setShared(std::move(store));
     }
@@ -124,12 +150,12 @@ class GameRun {
         // width where the backgrounds end; a wider screen shows it between bars.
         director.setMaxVisibleWidth(MAX_PIC_WIDTH);
         director.setFrameSize(o_.width, o_.height);
-        clock_ = desktop::FrameClock(o_.headless);
-        // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
-        director.setDeterministicLoading(o_.headless);
-        // Nothing in a frame's update depends on its drawing: headless, only frames whose pixels are
-        // wanted (screenshots) are drawn.
-        director.setDrawOnDemand(o_.headless && !o_.drawEveryFrame);
+        clock_ = desktop::FrameClock(fixedStep(), !FrameLoop::pacedByPlatform());
+        // Fixed-step runs are reproducible: loads finish by the next frame however fast the machine is.
+        director.setDeterministicLoading(fixedStep());
+        // Nothing in a frame's update depends on its drawing: with fixed steps, only frames whose
+        // pixels are wanted are drawn (screenshots; in a page the last of an animation frame's).
+        director.setDrawOnDemand(fixedStep() && !o_.drawEveryFrame);
         stage::Texture::setDrawingOnGpu(!o_.headless);
     }
 
@@ -243,7 +269,9 @@ class GameRun {
         SDL_Quit();
     }
 
-    const LaunchOptions& o_;
+    const LaunchOptions o_;  // a copy: in a page the run outlives the caller's stack
+    int frame_ = 0;
+    int totalFrames_ = -1;
     stage::KeyValueStore* store_ = nullptr;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
@@ -260,5 +288,12 @@ class GameRun {
 }  // namespace
 
 int runGame(const LaunchOptions& options, FrameDrivers drivers) {
-    return GameRun(options, std::move(drivers)).run();
+    auto run =
+        std::make_shared<std::unique_ptr<GameRun>>(std::make_unique<GameRun>(options, std::move(drivers)));
+    // In a page the saved state first comes in from the browser's storage, after this returns.
+    return host_platform::whenStorageIsReady([run] {
+        if (!(*run)->start()) return 1;
+        const bool fixedStep = (*run)->fixedStep();
+        return FrameLoop::drive(std::move(*run), fixedStep);
+    });
 }

@@ -1,6 +1,7 @@
 #include "app/config/ScenePictures.hpp"
 
 #include "app/config/CharacterConfig.hpp"
+#include "app/config/CornerConfig.hpp"
 #include "app/config/LoadingConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/RibbonConfig.hpp"
@@ -25,7 +26,13 @@ std::vector<std::string> loadingScene() {
 }
 
 std::vector<std::string> titleScene() {
-    return {title::BACKGROUND, title::STAR_A, title::STAR_B};
+    // With the parents' corner's, so that opening it decodes nothing on the UI thread.
+    std::vector<std::string> files = {title::BACKGROUND, title::STAR_A, title::STAR_B, corner::GEAR,
+                                      corner::CARD,      corner::MUSIC, corner::SOUND, corner::OFF_SIGN,
+                                      corner::PICK_RING, corner::CLOSE};
+    for (const char* code : corner::LANGUAGES)
+        files.push_back(corner::badge(code));
+    return files;
 }
 
 std::vector<std::string> lobbyScene() {

@@ -1,6 +1,7 @@
 // Picture files: PNGs of every colour type decode to the same pixels as SDL_image gives; a damaged
 // PNG whose chunks check out gives one reason and nothing on the console; a PNG that declares more
 // pixels than a picture may have is refused before anything is decoded.
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PictureFile.hpp"
 
 #include <SDL.h>
@@ -143,6 +144,19 @@ TEST(PictureFile, EveryKindOfPngDecodesToTheSamePixelsAsSdlImage) {
             EXPECT_EQ(ours->w, w);
             EXPECT_EQ(ours->h, h);
             EXPECT_EQ(rgbaOf(ours), rgbaOf(theirs));
+            // A row at a time, as the UI thread decodes without threads: the same pixels, every pass
+            // of an interlaced picture included.
+            auto decoder =
+                stage::openPictureFile((folder.path() / (std::string(shape.name) + ".png")).string(), reason);
+            ASSERT_NE(decoder, nullptr) << reason;
+            int steps = 1;
+            while (!decoder->step(static_cast<std::uint64_t>(w)))
+                ++steps;
+            EXPECT_EQ(steps, shape.interlaced ? 7 * h : h);
+            SDL_Surface* sliced = decoder->take(reason);
+            ASSERT_NE(sliced, nullptr) << reason;
+            EXPECT_EQ(rgbaOf(sliced), rgbaOf(theirs));
+            stage::freePicture(sliced);
             // In the software renderer's format (in place for a mapped picture), the same pixels as
             // SDL's own conversion gives.
             SDL_Surface* sdlArgb = SDL_ConvertSurfaceFormat(ours, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -35,6 +35,7 @@ TEST_F(HostChoice, OnTheDesktopTheDesktopHostTakesEveryPlatformAndSaysSoForThePh
     for (const auto& c : cases) {
         LaunchOptions options;
         options.platform = c.platform;
+        options.verbose = true;
         bool quit = false;
         testing::internal::CaptureStdout();
         auto host = makeHostBridge(options, [&] { quit = true; });
