@@ -8,6 +8,7 @@
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TransitionScene.hpp"
+#include "engine/input/InputWatch.hpp"
 
 namespace stage {
 
@@ -22,6 +23,9 @@ Director::Director() = default;
 void Director::setFrameSize(int pixelWidth, int pixelHeight) {
     STAGE_ASSERT(pixelWidth > 0 && pixelHeight > 0, "setFrameSize: frame must not be empty");
     const Size before = visibleSize_;
+    if (auto* watch = InputWatch::listener(); watch && (frameSize_.width != static_cast<float>(pixelWidth) ||
+                                                        frameSize_.height != static_cast<float>(pixelHeight)))
+        watch->frameSize(pixelWidth, pixelHeight);
     frameSize_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const float width = static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight);
     const float shown = maxVisibleWidth_ > 0 ? std::min(width, maxVisibleWidth_) : width;
@@ -152,6 +156,7 @@ void Director::drawNow() {
 }
 
 void Director::dispatchKey(const std::string& key) {
+    if (auto* watch = InputWatch::listener()) watch->key(key);
     if (!running_ || running_->isTransition()) return;
     // Collect first: handlers may change the tree.
     std::vector<std::shared_ptr<Node>> nodes;

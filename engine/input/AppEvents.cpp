@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ErrorGuard.hpp"
+#include "engine/input/InputWatch.hpp"
 
 namespace stage {
 
@@ -30,6 +31,7 @@ void AppEvents::removeAllListeners() {
 }
 
 void AppEvents::dispatch(AppEvent event) {
+    if (auto* watch = InputWatch::listener()) watch->appEvent(event);
     auto snapshot = listeners_;  // listeners may add or remove listeners
     for (auto& l : snapshot) {
         if (l.event != event) continue;

@@ -17,6 +17,13 @@ Vec2 SdlInput::pixelsToPoints(float px, float py, int windowWidth, int windowHei
     return {px * scale - Director::instance().getLeftBar(), (static_cast<float>(windowHeight) - py) * scale};
 }
 
+Vec2 SdlInput::pointsToPixels(Vec2 point, int windowWidth, int windowHeight) {
+    float scale = Director::DESIGN_HEIGHT / static_cast<float>(windowHeight);
+    (void)windowWidth;
+    return {(point.x + Director::instance().getLeftBar()) / scale,
+            static_cast<float>(windowHeight) - point.y / scale};
+}
+
 void SdlInput::setWindowSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     windowWidth_ = width;

@@ -18,6 +18,8 @@ class SdlInput {
 
     // Window pixels (y down) to design points (y up), for a window of the given pixel size.
     static Vec2 pixelsToPoints(float px, float py, int windowWidth, int windowHeight);
+    // The way back: design points to window pixels.
+    static Vec2 pointsToPixels(Vec2 point, int windowWidth, int windowHeight);
 
     // Window size used for mouse conversion; kept up to date by resize events.
     void setWindowSize(int width, int height);

@@ -42,6 +42,10 @@ std::string LaunchOptions::prepareOutputs() const {
         std::ofstream probe(hostLog, std::ios::out | std::ios::app);
         if (!probe) return "pelu-clinic: --host-log: cannot write \"" + hostLog + "\"\n";
     }
+    if (!recordInput.empty()) {
+        std::ofstream probe(recordInput, std::ios::out | std::ios::app);
+        if (!probe) return "pelu-clinic: --record-input: cannot write \"" + recordInput + "\"\n";
+    }
     return "";
 }
 
@@ -78,6 +82,11 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     cli.add_option("--host-log", o.hostLog, "Write each host command as one line to this file");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved state");
     cli.add_flag("--mute", o.mute, "No sound");
+    cli.add_option("--record-input", o.recordInput,
+                   "Write every input of the run (the bot's too) to this file, for --replay-input");
+    cli.add_option("--replay-input", o.replayInput,
+                   "Play the input of this file (pelu-input 1) at its times; without a bot the run ends "
+                   "10 s after its last event");
     double monkey = 0;
     auto* monkeyOpt = cli.add_option("--monkey", monkey,
                                      "Monkey play for this many seconds of game time; exits 1 on an error "

@@ -11,6 +11,8 @@
 
 #include "app/DesktopWindow.hpp"
 #include "app/FrameStats.hpp"
+#include "app/InputRecorder.hpp"
+#include "app/InputReplay.hpp"
 #include "app/KeyMoments.hpp"
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
@@ -59,6 +61,7 @@ class GameRun {
     GameRun(const LaunchOptions& options, FrameDrivers drivers) : o_(options), drivers_(std::move(drivers)) {}
 
     int run() {
+        if (!loadReplay()) return 2;
         if (!startPlatform()) return 1;
         openStore();
         startHost();
@@ -78,6 +81,21 @@ class GameRun {
 
   private:
     // --- set-up ------------------------------------------------------------------------------
+    bool loadReplay() {
+        if (o_.replayInput.empty()) return true;
+        std::string problem;
+        auto script = InputScript::load(o_.replayInput, problem);
+        if (!script) {
+            std::fprintf(stderr, "pelu-clinic: --replay-input: %s\n", problem.c_str());
+            return false;
+        }
+        auto replay =
+            std::make_unique<InputReplay>(std::move(*script), !o_.autoplay && !o_.monkey && !o_.seconds);
+        replay_ = replay.get();
+        drivers_.insert(drivers_.begin(), std::move(replay));
+        return true;
+    }
+
     bool startPlatform() {
         // Without its pictures and sounds the game would open an empty window and wait for ever.
         const std::string root = findGameRoot(o_.argv0.c_str());
@@ -178,6 +196,20 @@ class GameRun {
     }
 
     void startDrivers() {
+        if (replay_ && window_)
+            replay_->setResize([this](int w, int h) { SDL_SetWindowSize(window_, w, h); });
+        if (!o_.recordInput.empty()) {
+            // First, so that it counts the run's time before any other driver's input.
+            const stage::Size frame = stage::Director::instance().getFrameSize();
+            std::string problem;
+            auto recorder = InputRecorder::open(o_.recordInput, static_cast<int>(frame.width),
+                                                static_cast<int>(frame.height), problem);
+            if (recorder)
+                drivers_.insert(drivers_.begin(), std::move(recorder));
+            else
+                std::fprintf(stderr, "pelu-clinic: --record-input: %s; the run is not recorded\n",
+                             problem.c_str());
+        }
         if (!o_.screenshots.empty()) {
             fs::create_directories(o_.screenshots);
             drivers_.push_back(std::make_unique<KeyMoments>(*renderer_, o_.screenshots));
@@ -251,6 +283,7 @@ class GameRun {
     bool running_ = true;
     std::optional<int> exitCode_;
     int shots_ = 0;
+    InputReplay* replay_ = nullptr;
     desktop::FrameClock clock_{true};
 };
 
