@@ -134,6 +134,8 @@ bool DemoBase::touchTool(stage::Node* tool, float scale, const ToolCallback& onE
                          const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
                          const orv::TouchEvent& event) {
     if (event.name == "began") {
+        // A grab would stop the fade, and with it the step that follows it.
+        if (orv::isFadingOut(tool)) return false;
         tool->stopAllActions();
         tool->setScale(scale);
         tool->setLocalZOrder(DRAGGED_TOOL_Z);

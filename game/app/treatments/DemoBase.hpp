@@ -50,9 +50,9 @@ class DemoBase : public TreatmentGame {
     // the drawn scale scale - 0.2; a picture pulses around scale. The sequence is kept in seqAct.
     void moveTool(stage::Node* tool, float scale, ToolCallback onEnded = {}, ToolMoveCallback onMoved = {},
                   ToolCallback onBegan = {}, std::optional<stage::Vec2> readyPos = std::nullopt);
-    // The drag handler moveTool registers. Claims every touch; began stops the tool's actions, sets
-    // its scale and raises it to z 20; moved places it at the finger; ended calls onEnded; cancelled
-    // does nothing.
+    // The drag handler moveTool registers. Claims every touch but one on a tool that fades out
+    // (orv::fadeOut2); began stops the tool's actions, sets its scale and raises it to z 20; moved
+    // places it at the finger; ended calls onEnded; cancelled does nothing.
     bool touchTool(stage::Node* tool, float scale, const ToolCallback& onEnded,
                    const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
                    const orv::TouchEvent& event);

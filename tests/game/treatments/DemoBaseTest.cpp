@@ -1,5 +1,6 @@
 // The treatment base: the stage coming in, presenting and dragging tools, the win into the lobby's
 // celebration, the back button and the clean-up.
+#include "app/common/Presets.hpp"
 #include "app/common/Sprites.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
@@ -129,6 +130,21 @@ TEST_F(Base, AReleaseOutsideTheToolCallsNothingAndTheBaseNeverSendsAToolBackItse
     EXPECT_EQ(ended, 0) << "released off the tool: cancelled";
     advance(2);
     EXPECT_EQ(tool->getPosition(), stage::Vec2(100, 100));
+}
+
+TEST_F(Base, AToolThatFadesOutTakesNoTouchSoItsFadeAndTheStepAfterItAlwaysFinish) {
+    bareBase();
+    present(stage::Vec2(700, 300));
+    advanceTo(0.8);
+    bool after = false;
+    orv::fadeOut2(tool.get(), 0.5f, [&] { after = true; });
+    advance(0.2);
+    tap({700, 300});
+    EXPECT_EQ(began, 0) << "a fading tool is not grabbed";
+    advance(0.4);
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_EQ(tool->getDisplayedOpacity(), 0);
 }
 
 TEST_F(Base, ToolsFlyBackAtSixHundredPointsASecond) {

@@ -1,0 +1,122 @@
+// Replayed input: a recorded run plays again exactly, and each file of replays/ (the input of a
+// child's play that once left the game stuck) reaches the moment the child was kept from.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "app/FrameDriver.hpp"
+#include "app/LaunchOptions.hpp"
+#include "app/Runner.hpp"
+#include "app/scenes/SelScene.hpp"
+#include "app/treatments/Vaccine.hpp"
+#include "engine/core/Director.hpp"
+#include "support/TempFolder.hpp"
+#include "tools/Autoplay.hpp"
+
+namespace {
+
+// Watches every frame of a run for the moment a replay must reach.
+class Watch : public FrameDriver {
+  public:
+    explicit Watch(std::function<bool()> reached) : reached_(std::move(reached)) {}
+    void beforeUpdate(int, float) override {}
+    void afterUpdate(int, float) override { *seen_ |= reached_(); }
+    std::shared_ptr<bool> seen() const { return seen_; }
+
+  private:
+    std::function<bool()> reached_;
+    std::shared_ptr<bool> seen_ = std::make_shared<bool>(false);
+};
+
+template <class Game>
+Game* running() {
+    SelScene* lobby = SelScene::running();
+    return lobby ? dynamic_cast<Game*>(lobby->getCure()) : nullptr;
+}
+
+bool onScreen(const stage::Node& node) {
+    const float right = stage::Director::instance().getVisibleSize().width;
+    return node.isVisible() && node.getPositionX() > 0 && node.getPositionX() < right;
+}
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Case {
+    const char* file;  // in tests/e2e/replays
+    std::uint64_t seed;
+    const char* reached;
+    std::function<bool()> check;
+};
+[[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class EachReplay : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EachReplay, ThePlayOfTheFileReachesWhatTheChildWasKeptFrom) {
+    const Case& c = GetParam();
+    test::TempFolder data;
+    LaunchOptions options;
+    options.headless = true;
+    options.mute = true;
+    options.seed = c.seed;
+    options.dataDir = data.path().string();
+    options.replayInput = std::string(PELU_SOURCE_DIR) + "/tests/e2e/replays/" + c.file;
+    auto watch = std::make_unique<Watch>(c.check);
+    auto seen = watch->seen();
+    FrameDrivers drivers;
+    drivers.push_back(std::move(watch));
+    EXPECT_EQ(runGame(options, std::move(drivers)), 0);
+    EXPECT_TRUE(*seen) << c.reached;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, EachReplay,
+                         ::testing::Values(Case{"vaccine-tap-on-fading-cotton.txt", 2,
+                                                "the syringe comes after the cotton's fade", [] {
+                                                    auto* game = running<Vaccine>();
+                                                    return game && game->needle &&
+                                                           !game->cutton->isVisible() &&
+                                                           onScreen(*game->needle);
+                                                }}));
+
+TEST(Replay, ARecordedRunPlaysAgainAsItWasRecorded) {
+    test::TempFolder folder;
+    auto run = [&](const std::string& name, bool bot, const std::string& replay) {
+        LaunchOptions options;
+        options.headless = true;
+        options.mute = true;
+        options.seed = 4;
+        options.seconds = 40;
+        options.autoplay = bot;
+        options.dataDir = (folder.path() / (name + "-data")).string();
+        options.recordInput = (folder.path() / (name + ".txt")).string();
+        options.hostLog = (folder.path() / (name + "-host.txt")).string();
+        options.replayInput = replay;
+        FrameDrivers drivers;
+        if (bot) {
+            auto autoplay = std::make_unique<Autoplay>(4);
+            autoplay->setVaried(true);
+            drivers.push_back(std::move(autoplay));
+        }
+        EXPECT_EQ(runGame(options, std::move(drivers)), 0);
+        return std::make_pair(slurp(options.recordInput), slurp(options.hostLog));
+    };
+    auto [played, playedHost] = run("played", true, "");
+    auto [replayed, replayedHost] = run("replayed", false, (folder.path() / "played.txt").string());
+    EXPECT_GT(played.size(), 500u) << played;
+    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(replayedHost, playedHost);
+}
+
+}  // namespace
