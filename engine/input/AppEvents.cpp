@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/input/InputWatch.hpp"
 
@@ -32,6 +33,11 @@ void AppEvents::removeAllListeners() {
 
 void AppEvents::dispatch(AppEvent event) {
     if (auto* watch = InputWatch::listener()) watch->appEvent(event);
+    // A phone ends the touch of an app that leaves the screen: the finger is lifted where it was,
+    // so nothing the child held stays in mid-air while the game is away.
+    if (auto& touches = Director::instance().touchDispatcher();
+        event == AppEvent::Background && touches.isTouchActive())
+        touches.touchEnded(touches.lastPoint());
     auto snapshot = listeners_;  // listeners may add or remove listeners
     for (auto& l : snapshot) {
         if (l.event != event) continue;

@@ -1,6 +1,7 @@
 // AppEvents: the application-level events (entering the background, returning to the foreground)
 // and the back key. Listeners have a priority: lower numbers run first; equal priorities run in
-// the order they were added. Each listener runs behind the error guard.
+// the order they were added. Each listener runs behind the error guard. Entering the background
+// first ends a touch in progress where the finger was.
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,8 @@ class TouchDispatcher {
     void touchEnded(Vec2 point);
     void touchCancelled(Vec2 point);
     bool isTouchActive() const { return active_; }
+    // Where the finger last was (the point of the last event).
+    Vec2 lastPoint() const { return prev_; }
     // Drops the current touch without events (scene change).
     void reset();
 

@@ -239,6 +239,7 @@ class GameRun {
             if (desktop::handleWindowKey(window_, event)) continue;
             if (!input_.handle(event)) running_ = false;
         }
+        input_.flushMoves();
     }
 
     void driveBefore(int frame, float dt) {

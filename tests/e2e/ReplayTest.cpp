@@ -26,12 +26,18 @@ class Watch : public FrameDriver {
   public:
     explicit Watch(std::function<bool()> reached) : reached_(std::move(reached)) {}
     void beforeUpdate(int, float) override {}
-    void afterUpdate(int, float) override { *seen_ |= reached_(); }
-    std::shared_ptr<bool> seen() const { return seen_; }
+    void afterUpdate(int, float) override {
+        seen_->last = reached_();
+        seen_->ever |= seen_->last;
+    }
+    struct Seen {
+        bool ever = false, last = false;  // at some frame; at the run's last frame
+    };
+    std::shared_ptr<Seen> seen() const { return seen_; }
 
   private:
     std::function<bool()> reached_;
-    std::shared_ptr<bool> seen_ = std::make_shared<bool>(false);
+    std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
 };
 
 template <class Game>
@@ -57,6 +63,7 @@ struct Case {
     std::uint64_t seed;
     const char* reached;
     std::function<bool()> check;
+    bool atEnd = false;  // the check holds when the run ends (not only at some moment)
 };
 [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
     *os << c.file;
@@ -78,17 +85,28 @@ TEST_P(EachReplay, ThePlayOfTheFileReachesWhatTheChildWasKeptFrom) {
     FrameDrivers drivers;
     drivers.push_back(std::move(watch));
     EXPECT_EQ(runGame(options, std::move(drivers)), 0);
-    EXPECT_TRUE(*seen) << c.reached;
+    EXPECT_TRUE(c.atEnd ? seen->last : seen->ever) << c.reached;
+}
+
+bool syringeCame() {
+    auto* game = running<Vaccine>();
+    return game && game->needle && !game->cutton->isVisible() && onScreen(*game->needle);
+}
+
+bool cottonAtRest() {
+    auto* game = running<Vaccine>();
+    return game && game->cutton && onScreen(*game->cutton);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, EachReplay,
                          ::testing::Values(Case{"vaccine-tap-on-fading-cotton.txt", 2,
-                                                "the syringe comes after the cotton's fade", [] {
-                                                    auto* game = running<Vaccine>();
-                                                    return game && game->needle &&
-                                                           !game->cutton->isVisible() &&
-                                                           onScreen(*game->needle);
-                                                }}));
+                                                "the syringe comes after the cotton's fade", syringeCame},
+                                           Case{"vaccine-cotton-released-outside.txt", 2,
+                                                "the cotton is back in sight", cottonAtRest, true},
+                                           Case{"vaccine-cotton-minimised-mid-drag.txt", 2,
+                                                "the cotton is back in sight", cottonAtRest, true},
+                                           Case{"vaccine-wipe-with-a-desktop-mouse.txt", 2,
+                                                "the wipe counts and the syringe comes", syringeCame}));
 
 TEST(Replay, ARecordedRunPlaysAgainAsItWasRecorded) {
     test::TempFolder folder;

@@ -118,13 +118,15 @@ void DemoBase::moveTool(stage::Node* tool, float scale, ToolCallback onEnded, To
     seqAct = stage::sequence({
         stage::moveTo(TOOL_SLIDE_TIME, ready),
         stage::delayTime(TOOL_WAIT_TIME),
-        stage::callFunc([this, tool, target, scale, pulseBase, onEnded = std::move(onEnded),
+        stage::callFunc([this, tool, target, scale, pulseBase, ready, onEnded = std::move(onEnded),
                          onMoved = std::move(onMoved), onBegan = std::move(onBegan)] {
             orv::btnShowAction1(tool, pulseBase, std::nullopt, TOOL_PULSE_STEP);
-            orv::touchEvent2(target,
-                             [this, tool, scale, onEnded, onMoved, onBegan](const orv::TouchEvent& event) {
-                                 return touchTool(tool, scale, onEnded, onMoved, onBegan, event);
-                             });
+            orv::touchEvent2(
+                target, [this, tool, scale, ready, onEnded, onMoved, onBegan](const orv::TouchEvent& event) {
+                    const bool claimed = touchTool(tool, scale, onEnded, onMoved, onBegan, event);
+                    if (event.name == "ended" || event.name == "cancelled") keepInSight(tool, ready);
+                    return claimed;
+                });
         }),
     });
     tool->runAction(seqAct);
@@ -148,6 +150,13 @@ bool DemoBase::touchTool(stage::Node* tool, float scale, const ToolCallback& onE
     }
     // A release outside the tool arrives as "cancelled": the tool stays where it is.
     return true;
+}
+
+void DemoBase::keepInSight(stage::Node* tool, stage::Vec2 ready) {
+    if (!tool->getParent() || tool->getNumberOfRunningActions() > 0) return;  // on its way somewhere
+    const stage::Vec2 at = tool->getParent()->convertToWorldSpace(tool->getPosition());
+    if (at.x >= 0 && at.x <= CONFIG_SCREEN_WIDTH && at.y >= 0 && at.y <= CONFIG_SCREEN_HEIGHT) return;
+    toucheventEnd(tool, tool->getPosition(), ready);
 }
 
 void DemoBase::toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end) {

@@ -97,6 +97,9 @@ class DemoBase : public TreatmentGame {
     Lobby& lobby() const { return lobby_; }
 
   private:
+    // A tool let go (or whose touch was cancelled) outside the screen and left there by the game
+    // flies back to its ready position, as after a missed drop: nothing may rest out of reach.
+    void keepInSight(stage::Node* tool, stage::Vec2 ready);
     void touchBack();
     void startCelebration();
     // Ends the visit when the stage lacks a piece the game needs (see above).

@@ -124,3 +124,58 @@ TEST(SdlInputConversion, AFrameWiderThanTheDesignAreaShowsItBetweenBarsAndTouche
     director.setMaxVisibleWidth(0);
     director.setFrameSize(1136, 640);
 }
+
+TEST_F(SdlInputTest, MovesReachTheGameOnceAFrameAtTheLatestPointAndBeforeAnyOtherEvent) {
+    auto node = Node::create();
+    node->setContentSize({1136, 640});
+    node->setTouchEnabled(true);
+    std::vector<std::pair<std::string, float>> seen;
+    node->setTouchHandler([&](const TouchEvent& t) {
+        seen.push_back({t.name(), t.point.x});
+        return true;
+    });
+    scene->addChild(node);
+    SdlInput input;
+    input.setWindowSize(1136, 640);
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 300));
+    for (int x = 101; x <= 116; ++x)  // a thousand a second: sixteen in one frame
+        input.handle(mouseMotion(x, 300));
+    EXPECT_EQ(seen.size(), 1u) << "nothing before the frame's end";
+    input.flushMoves();
+    input.flushMoves();  // nothing more waits
+    input.handle(mouseMotion(117, 300));
+    input.handle(mouseMotion(118, 300));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, 118, 300));
+    const std::vector<std::pair<std::string, float>> expected{
+        {"began", 100}, {"moved", 116}, {"moved", 118}, {"ended", 118}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(SdlInputTest, LosingTheFocusOrMinimisingMidDragEndsTheTouchWhereTheFingerWas) {
+    auto node = Node::create();
+    node->setContentSize({1136, 640});
+    node->setTouchEnabled(true);
+    std::vector<std::pair<std::string, float>> seen;
+    node->setTouchHandler([&](const TouchEvent& t) {
+        seen.push_back({t.name(), t.point.x});
+        return true;
+    });
+    scene->addChild(node);
+    AppEvents::instance().removeAllListeners();
+    for (Uint8 what : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_MINIMIZED),
+                       Uint8(SDL_WINDOWEVENT_LEAVE)}) {
+        seen.clear();
+        SdlInput input;
+        input.setWindowSize(1136, 640);
+        input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 300));
+        input.handle(mouseMotion(1130, 300));
+        input.handle(window(what));  // the dummy driver cannot capture the mouse: leaving ends it too
+        input.handle(mouseButton(SDL_MOUSEBUTTONUP, 1300, 300));  // the release comes later, or never
+        const std::vector<std::pair<std::string, float>> expected{
+            {"began", 100}, {"moved", 1130}, {"ended", 1130}};
+        EXPECT_EQ(seen, expected) << int(what);
+        EXPECT_FALSE(Director::instance().touchDispatcher().isTouchActive());
+        input.handle(window(SDL_WINDOWEVENT_RESTORED));
+    }
+    AppEvents::instance().removeAllListeners();
+}
