@@ -14,6 +14,7 @@
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/input/AppEvents.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "tools/OintmentPlans.hpp"
 #include "tools/TreatmentPlans.hpp"
@@ -60,6 +61,8 @@ stage::Vec2 Autoplay::ownCentre(const stage::Node& node) {
 }
 
 void Autoplay::beforeUpdate(int, float dt) {
+    // A child cannot touch a game that is off the screen: the bot waits where it was.
+    if (stage::AppEvents::instance().isInBackground()) return;
     auto& touches = stage::Director::instance().touchDispatcher();
     if (!pending_.empty()) {
         Step& step = pending_.front();

@@ -29,10 +29,12 @@ void AppEvents::removeListener(ListenerId id) {
 
 void AppEvents::removeAllListeners() {
     listeners_.clear();
+    inBackground_ = false;
 }
 
 void AppEvents::dispatch(AppEvent event) {
     if (auto* watch = InputWatch::listener()) watch->appEvent(event);
+    inBackground_ = event == AppEvent::Background;
     // A phone ends the touch of an app that leaves the screen: the finger is lifted where it was,
     // so nothing the child held stays in mid-air while the game is away.
     if (auto& touches = Director::instance().touchDispatcher();

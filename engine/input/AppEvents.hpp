@@ -21,8 +21,12 @@ class AppEvents {
 
     ListenerId addListener(AppEvent event, int priority, std::function<void()> listener);
     void removeListener(ListenerId id);
+    // Removes every listener and forgets a background (a fresh start, for tests).
     void removeAllListeners();
     void dispatch(AppEvent event);
+    // Between a Background and the next Foreground: the game's clock stands still (the runner
+    // steps no frame) and nothing that plays like a child touches it.
+    bool isInBackground() const { return inBackground_; }
     std::size_t listenerCount() const { return listeners_.size(); }
 
   private:
@@ -34,6 +38,7 @@ class AppEvents {
     };
     std::vector<Listener> listeners_;
     ListenerId nextId_ = 1;
+    bool inBackground_ = false;
 };
 
 }  // namespace stage

@@ -24,6 +24,7 @@
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
+#include "engine/input/AppEvents.hpp"
 #include "engine/input/SdlInput.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/DesktopHostBridge.hpp"
@@ -223,7 +224,9 @@ class GameRun {
         pollInput();
         const float dt = clock_.next();
         driveBefore(frame, dt);
-        stage::Director::instance().step(dt);
+        // As a phone's system stops an app it sends to the background, the game's clock stands
+        // still while the window is minimised; the frame loop (and a replay's time) goes on.
+        if (!stage::AppEvents::instance().isInBackground()) stage::Director::instance().step(dt);
         takeScreenshot(frame);
         driveAfter(frame, dt);
         if (stats_) stats_->afterStep();

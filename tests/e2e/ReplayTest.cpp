@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/FrameDriver.hpp"
+#include "app/InputScript.hpp"
 #include "app/LaunchOptions.hpp"
 #include "app/Runner.hpp"
 #include "app/scenes/SelScene.hpp"
@@ -24,10 +25,11 @@ namespace {
 // Watches every frame of a run for the moment a replay must reach.
 class Watch : public FrameDriver {
   public:
-    explicit Watch(std::function<bool()> reached) : reached_(std::move(reached)) {}
+    explicit Watch(std::function<bool(double)> reached) : reached_(std::move(reached)) {}
     void beforeUpdate(int, float) override {}
-    void afterUpdate(int, float) override {
-        seen_->last = reached_();
+    void afterUpdate(int, float dt) override {
+        runTime_ += dt;
+        seen_->last = reached_(runTime_);
         seen_->ever |= seen_->last;
     }
     struct Seen {
@@ -36,7 +38,8 @@ class Watch : public FrameDriver {
     std::shared_ptr<Seen> seen() const { return seen_; }
 
   private:
-    std::function<bool()> reached_;
+    std::function<bool(double runTime)> reached_;
+    double runTime_ = 0;
     std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
 };
 
@@ -62,7 +65,7 @@ struct Case {
     const char* file;  // in tests/e2e/replays
     std::uint64_t seed;
     const char* reached;
-    std::function<bool()> check;
+    std::function<bool(double runTime)> check;
     bool atEnd = false;  // the check holds when the run ends (not only at some moment)
 };
 [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
@@ -88,25 +91,62 @@ TEST_P(EachReplay, ThePlayOfTheFileReachesWhatTheChildWasKeptFrom) {
     EXPECT_TRUE(c.atEnd ? seen->last : seen->ever) << c.reached;
 }
 
-bool syringeCame() {
+bool syringeCame(double) {
     auto* game = running<Vaccine>();
     return game && game->needle && !game->cutton->isVisible() && onScreen(*game->needle);
 }
 
-bool cottonAtRest() {
+bool cottonAtRest(double) {
     auto* game = running<Vaccine>();
     return game && game->cutton && onScreen(*game->cutton);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, EachReplay,
-                         ::testing::Values(Case{"vaccine-tap-on-fading-cotton.txt", 2,
-                                                "the syringe comes after the cotton's fade", syringeCame},
-                                           Case{"vaccine-cotton-released-outside.txt", 2,
-                                                "the cotton is back in sight", cottonAtRest, true},
-                                           Case{"vaccine-cotton-minimised-mid-drag.txt", 2,
-                                                "the cotton is back in sight", cottonAtRest, true},
-                                           Case{"vaccine-wipe-with-a-desktop-mouse.txt", 2,
-                                                "the wipe counts and the syringe comes", syringeCame}));
+// Just after the window comes back from 15 s minimised: the game's clock stood still meanwhile.
+bool vignetteWaited(double runTime) {
+    SelScene* lobby = SelScene::running();
+    return runTime > 31.55 && runTime < 31.7 && lobby && lobby->animalTip &&
+           lobby->layerTipAnimal->isVisible() && stage::Director::instance().getTotalTime() < 17;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, EachReplay,
+    ::testing::Values(
+        Case{"vaccine-tap-on-fading-cotton.txt", 2, "the syringe comes after the cotton's fade", syringeCame},
+        Case{"vaccine-cotton-released-outside.txt", 2, "the cotton is back in sight", cottonAtRest, true},
+        Case{"vaccine-cotton-minimised-mid-drag.txt", 2, "the cotton is back in sight", cottonAtRest, true},
+        Case{"vaccine-wipe-with-a-desktop-mouse.txt", 2, "the wipe counts and the syringe comes",
+             syringeCame},
+        Case{"lobby-vignette-while-minimised.txt", 2, "the vignette is still on after 15 s minimised",
+             vignetteWaited}));
+
+TEST(Replay, TheBotWaitsWhileTheGameIsInTheBackground) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "away.txt";
+    std::ofstream(file) << "pelu-input 1\nsize 1136 640\nat 20 background\nat 50 foreground\n";
+    LaunchOptions options;
+    options.headless = true;
+    options.mute = true;
+    options.seed = 2;
+    options.seconds = 70;
+    options.autoplay = true;
+    options.dataDir = (folder.path() / "data").string();
+    options.replayInput = file.string();
+    options.recordInput = (folder.path() / "played.txt").string();
+    FrameDrivers drivers;
+    drivers.push_back(std::make_unique<Autoplay>(2));
+    EXPECT_EQ(runGame(options, std::move(drivers)), 0);
+    std::string error;
+    auto played = InputScript::load(options.recordInput, error);
+    ASSERT_TRUE(played) << error;
+    int before = 0, away = 0, after = 0;
+    for (const InputEvent& e : played->events) {
+        if (e.kind != InputEvent::Kind::Down) continue;
+        (e.at < 20 ? before : e.at <= 50 ? away : after)++;
+    }
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(away, 0) << "no touch while off the screen";
+    EXPECT_GT(after, 0);
+}
 
 TEST(Replay, ARecordedRunPlaysAgainAsItWasRecorded) {
     test::TempFolder folder;
