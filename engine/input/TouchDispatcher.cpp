@@ -55,6 +55,7 @@ void tell(TouchPhase phase, Vec2 point) {
 
 void TouchDispatcher::touchBegan(Vec2 point) {
     tell(TouchPhase::Began, point);
+    ++began_;
     if (active_) finish(prev_, true);
     Scene* scene = Director::instance().getRunningScene();
     if (!scene || scene->isTransition()) return;

@@ -14,7 +14,9 @@
 #include "app/InputScript.hpp"
 #include "app/LaunchOptions.hpp"
 #include "app/Runner.hpp"
+#include "app/effects/HandTip.hpp"
 #include "app/scenes/SelScene.hpp"
+#include "app/treatments/Prick.hpp"
 #include "app/treatments/Vaccine.hpp"
 #include "engine/core/Director.hpp"
 #include "support/TempFolder.hpp"
@@ -67,6 +69,7 @@ struct Case {
     const char* reached;
     std::function<bool(double runTime)> check;
     bool atEnd = false;  // the check holds when the run ends (not only at some moment)
+    double seconds = 0;  // the run's length, when not 10 s after the last event
 };
 [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
     *os << c.file;
@@ -82,6 +85,7 @@ TEST_P(EachReplay, ThePlayOfTheFileReachesWhatTheChildWasKeptFrom) {
     options.mute = true;
     options.seed = c.seed;
     options.dataDir = data.path().string();
+    if (c.seconds > 0) options.seconds = c.seconds;
     options.replayInput = std::string(PELU_SOURCE_DIR) + "/tests/e2e/replays/" + c.file;
     auto watch = std::make_unique<Watch>(c.check);
     auto seen = watch->seen();
@@ -101,6 +105,20 @@ bool cottonAtRest(double) {
     return game && game->cutton && onScreen(*game->cutton);
 }
 
+// A hint hand shows under root.
+bool hintUnder(const stage::Node& root) {
+    for (const auto& child : root.getChildren())
+        if (auto* hint = dynamic_cast<const HandTip*>(child.get());
+            (hint && hint->isVisible()) || hintUnder(*child))
+            return true;
+    return false;
+}
+
+bool tweezersHinted(double) {
+    auto* game = running<Prick>();
+    return game && hintUnder(*game);
+}
+
 // Just after the window comes back from 15 s minimised: the game's clock stood still meanwhile.
 bool vignetteWaited(double runTime) {
     SelScene* lobby = SelScene::running();
@@ -117,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"vaccine-wipe-with-a-desktop-mouse.txt", 2, "the wipe counts and the syringe comes",
              syringeCame},
         Case{"lobby-vignette-while-minimised.txt", 2, "the vignette is still on after 15 s minimised",
-             vignetteWaited}));
+             vignetteWaited},
+        Case{"thorns-idle-child.txt", 1, "the hint hand points at the tweezers", tweezersHinted, false, 45}));
 
 TEST(Replay, TheBotWaitsWhileTheGameIsInTheBackground) {
     test::TempFolder folder;

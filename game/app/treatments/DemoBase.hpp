@@ -15,11 +15,16 @@
 // nothing to touch (a tool whose picture is damaged or missing), the visit ends at the next frame as the back
 // button ends it. After the win nothing more is needed, so a missing smile costs only the smile.
 //
+// A child who does nothing: once a tool is presented and ready, 8 s without a touch while no hint
+// of the game's own is up bring the hint hand, tapping at that tool every few seconds until the
+// next touch.
+//
 // Lifetime: every delayed step of the base and of the games runs on the treatment node, so delRes
 // (step 3) cancels them; a tool's own slide and pulse run on the tool and end with it. delRes
 // empties the stage and may be called again at any time: the emptied node stays in the lobby.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +37,8 @@
 #include "engine/actions/Action.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/DrawNode.hpp"
+
+class HandTip;
 
 class DemoBase : public TreatmentGame {
   public:
@@ -104,8 +111,16 @@ class DemoBase : public TreatmentGame {
     void startCelebration();
     // Ends the visit when the stage lacks a piece the game needs (see above).
     void checkPieces();
+    // The idle hint (see above), once a frame.
+    void watchIdle(float dt);
+    void dropIdleHint();
 
     Lobby& lobby_;
     bool won_ = false;
     stage::Node::Ptr pieceWatch_;
+    // The latest tool moveTool presented, and what takes its touches.
+    std::weak_ptr<stage::Node> presented_, presentedTarget_;
+    float idle_ = 0;
+    std::uint64_t touchesSeen_ = 0;
+    std::shared_ptr<HandTip> idleHint_;
 };
