@@ -11,17 +11,24 @@ enum Phase { BEGAN, MOVED, ENDED };
 }  // namespace
 
 Vec2 SdlInput::pixelsToPoints(float px, float py, int windowWidth, int windowHeight) {
-    float scale = Director::DESIGN_HEIGHT / static_cast<float>(windowHeight);
-    (void)windowWidth;
-    // The design area sits between the bars of a frame wider than it.
-    return {px * scale - Director::instance().getLeftBar(), (static_cast<float>(windowHeight) - py) * scale};
+    // Window pixels to the frame's (a sharp screen's frame has more), then into the design area
+    // between its bars.
+    const auto& director = Director::instance();
+    const Size frame = director.getFrameSize();
+    const float fx = px * frame.width / static_cast<float>(windowWidth);
+    const float fy = py * frame.height / static_cast<float>(windowHeight);
+    const float scale = director.getContentScale();
+    return {fx / scale - director.getLeftBar(), (frame.height - fy) / scale - director.getBottomBar()};
 }
 
 Vec2 SdlInput::pointsToPixels(Vec2 point, int windowWidth, int windowHeight) {
-    float scale = Director::DESIGN_HEIGHT / static_cast<float>(windowHeight);
-    (void)windowWidth;
-    return {(point.x + Director::instance().getLeftBar()) / scale,
-            static_cast<float>(windowHeight) - point.y / scale};
+    const auto& director = Director::instance();
+    const Size frame = director.getFrameSize();
+    const float scale = director.getContentScale();
+    const float fx = (point.x + director.getLeftBar()) * scale;
+    const float fy = frame.height - (point.y + director.getBottomBar()) * scale;
+    return {fx * static_cast<float>(windowWidth) / frame.width,
+            fy * static_cast<float>(windowHeight) / frame.height};
 }
 
 void SdlInput::setWindowSize(int width, int height) {

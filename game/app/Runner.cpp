@@ -148,6 +148,7 @@ class GameRun {
         // The fitting step: the design area is 640 points high and W follows the screen, up to the
         // width where the backgrounds end; a wider screen shows it between bars.
         director.setMaxVisibleWidth(MAX_PIC_WIDTH);
+        director.setMinVisibleWidth(MIN_LAYOUT_WIDTH);
         director.setFrameSize(o_.width, o_.height);
         clock_ = desktop::FrameClock(o_.headless);
         // Headless runs are reproducible: loads finish by the next frame however fast the machine is.

@@ -126,6 +126,21 @@ bool vignetteWaited(double runTime) {
            lobby->layerTipAnimal->isVisible() && stage::Director::instance().getTotalTime() < 17;
 }
 
+// The waiting room's patient and panel button lie in the shown area; with bars above and below
+// (shrunk) or none at all (grown back).
+bool roomWhole(bool barred) {
+    SelScene* lobby = SelScene::running();
+    if (!lobby || !lobby->illnessAnimal || !lobby->illnessTipBtn) return false;
+    const auto& director = stage::Director::instance();
+    const float right = director.getVisibleSize().width;
+    auto inside = [right](const stage::Node& node) {
+        const stage::Vec2 at = node.getParent()->convertToWorldSpace(node.getPosition());
+        return at.x > 0 && at.x < right;
+    };
+    const bool bars = director.getBottomBar() > 0 || director.getLeftBar() > 0;
+    return right == 1136 && inside(*lobby->illnessAnimal) && inside(*lobby->illnessTipBtn) && bars == barred;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replays, EachReplay,
     ::testing::Values(
@@ -136,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
              syringeCame},
         Case{"lobby-vignette-while-minimised.txt", 2, "the vignette is still on after 15 s minimised",
              vignetteWaited},
+        Case{"lobby-resized-mid-vignette.txt", 2, "the shrunk window shows the whole room between bars",
+             [](double runTime) { return runTime > 17 && runTime < 18.9 && roomWhole(true); }},
+        Case{"lobby-resized-mid-vignette.txt", 2, "grown back, the room fills the window again",
+             [](double) { return roomWhole(false); }, true},
         Case{"thorns-idle-child.txt", 1, "the hint hand points at the tweezers", tweezersHinted, false, 45}));
 
 TEST(Replay, TheBotWaitsWhileTheGameIsInTheBackground) {
