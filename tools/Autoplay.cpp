@@ -12,6 +12,7 @@
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/UniformDraw.hpp"
+#include "engine/input/AppEvents.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "tools/Plans.hpp"
 
@@ -35,6 +36,8 @@ void collectTouchable(const std::shared_ptr<stage::Node>& node,
 Autoplay::Autoplay(std::uint64_t seed) : random_(seed), luck_(static_cast<std::uint32_t>(seed)) {}
 
 void Autoplay::beforeUpdate(int, float dt) {
+    // A child cannot touch a game that is off the screen: the bot waits where it was.
+    if (stage::AppEvents::instance().isInBackground()) return;
     auto& touches = stage::Director::instance().touchDispatcher();
     if (!pending_.empty()) {
         Step& step = pending_.front();

@@ -9,6 +9,7 @@
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TransitionScene.hpp"
+#include "engine/input/InputWatch.hpp"
 
 namespace stage {
 
@@ -22,17 +23,39 @@ Director::Director() = default;
 
 void Director::setFrameSize(int pixelWidth, int pixelHeight) {
     STAGE_ASSERT(pixelWidth > 0 && pixelHeight > 0, "setFrameSize: frame must not be empty");
-    const Size before = visibleSize_;
+    if (auto* watch = InputWatch::listener(); watch && (frameSize_.width != static_cast<float>(pixelWidth) ||
+                                                        frameSize_.height != static_cast<float>(pixelHeight)))
+        watch->frameSize(pixelWidth, pixelHeight);
     frameSize_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
-    const float width = static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight);
-    const float shown = maxVisibleWidth_ > 0 ? std::min(width, maxVisibleWidth_) : width;
-    visibleSize_ = {shown, DESIGN_HEIGHT};
-    leftBar_ = (width - shown) / 2;
+    float width = static_cast<float>(pixelWidth) * DESIGN_HEIGHT / static_cast<float>(pixelHeight);
+    if (maxVisibleWidth_ > 0) width = std::min(width, maxVisibleWidth_);
+    if (minVisibleWidth_ > 0) width = std::max(width, minVisibleWidth_);
+    wantedSize_ = {width, DESIGN_HEIGHT};
+    if (!running_ && !next_)
+        adoptFrameShape();
+    else
+        fit();
+}
+
+void Director::adoptFrameShape() {
+    const Size before = visibleSize_;
+    visibleSize_ = wantedSize_;
+    fit();
     if (visibleSize_ == before) return;
     // A listener may add or remove listeners: walk a copy.
     auto listeners = frameSizeListeners_;
     for (auto& entry : listeners)
         runGuarded([&] { entry.second(visibleSize_); });
+}
+
+void Director::fit() {
+    // The visible area, as large as the frame allows, centred between bars.
+    contentScale_ = std::min(frameSize_.width / visibleSize_.width, frameSize_.height / visibleSize_.height);
+    leftBar_ = (frameSize_.width / contentScale_ - visibleSize_.width) / 2;
+    bottomBar_ = (frameSize_.height / contentScale_ - visibleSize_.height) / 2;
+    // Rounding leaves hairline "bars" of a frame that the area fills.
+    if (leftBar_ < 1e-3f) leftBar_ = 0;
+    if (bottomBar_ < 1e-3f) bottomBar_ = 0;
 }
 
 int Director::addFrameSizeListener(FrameSizeListener listener) {
@@ -156,6 +179,7 @@ void Director::drawNow() {
 }
 
 void Director::dispatchKey(const std::string& key) {
+    if (auto* watch = InputWatch::listener()) watch->key(key);
     if (!running_ || running_->isTransition()) return;
     // Collect first: handlers may change the tree.
     std::vector<std::shared_ptr<Node>> nodes;

@@ -7,7 +7,11 @@
 // is reproducible.
 //
 // Screen fitting: the design area is always 640 points high; its width follows the frame's aspect
-// ratio (W = pixel width × 640 / pixel height).
+// ratio (W = pixel width × 640 / pixel height), between the narrowest and the widest design width
+// the game sets: a wider frame shows it between bars left and right, a narrower one fits its width
+// with bars above and below. A scene keeps the shape it was built for: a frame resized while it
+// runs shows it scaled to fit between bars, until adoptFrameShape (the scene manager calls it before
+// building the next scene) takes the frame's shape.
 #pragma once
 
 #include <cstdint>
@@ -43,14 +47,22 @@ class Director {
     // Frames wider than this many points show a design area this wide, centred between two bars
     // (0, the default: no limit). Applies from the next setFrameSize.
     void setMaxVisibleWidth(float points) { maxVisibleWidth_ = points; }
+    // Frames narrower than this many points (at 640 high) show a design area this wide, fitted to
+    // the frame's width between bars above and below (0, the default: no limit).
+    void setMinVisibleWidth(float points) { minVisibleWidth_ = points; }
+    // The frame's shape becomes the visible size (and the listeners hear of a change). Before any
+    // scene runs, setFrameSize does this itself.
+    void adoptFrameShape();
     // Points between the frame's left edge and the design area (one bar's width); 0 when the design
-    // area fills the frame.
+    // area fills the frame's width.
     float getLeftBar() const { return leftBar_; }
+    // Points between the frame's bottom edge and the design area; 0 when it fills the height.
+    float getBottomBar() const { return bottomBar_; }
     Size getFrameSize() const { return frameSize_; }
     Size getVisibleSize() const { return visibleSize_; }
     Size getWinSize() const { return visibleSize_; }
     // Pixels per design point.
-    float getContentScale() const { return frameSize_.height / DESIGN_HEIGHT; }
+    float getContentScale() const { return contentScale_; }
 
     // Shows the first scene (no transition), applied at the next scene-replacement phase.
     void runWithScene(std::shared_ptr<Scene> scene);
@@ -113,8 +125,14 @@ class Director {
 
     Size frameSize_{1136, 640};
     Size visibleSize_{1136, 640};
+    void fit();
+
     float maxVisibleWidth_ = 0;
+    float minVisibleWidth_ = 0;
+    Size wantedSize_{1136, 640};  // what the frame's shape calls for
     float leftBar_ = 0;
+    float bottomBar_ = 0;
+    float contentScale_ = 1;
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> next_;
     Scheduler scheduler_;

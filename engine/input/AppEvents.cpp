@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
+#include "engine/input/InputWatch.hpp"
 
 namespace stage {
 
@@ -27,9 +29,17 @@ void AppEvents::removeListener(ListenerId id) {
 
 void AppEvents::removeAllListeners() {
     listeners_.clear();
+    inBackground_ = false;
 }
 
 void AppEvents::dispatch(AppEvent event) {
+    if (auto* watch = InputWatch::listener()) watch->appEvent(event);
+    inBackground_ = event == AppEvent::Background;
+    // A phone ends the touch of an app that leaves the screen: the finger is lifted where it was,
+    // so nothing the child held stays in mid-air while the game is away.
+    if (auto& touches = Director::instance().touchDispatcher();
+        event == AppEvent::Background && touches.isTouchActive())
+        touches.touchEnded(touches.lastPoint());
     auto snapshot = listeners_;  // listeners may add or remove listeners
     for (auto& l : snapshot) {
         if (l.event != event) continue;

@@ -1,6 +1,7 @@
 // AppEvents: the application-level events (entering the background, returning to the foreground)
 // and the back key. Listeners have a priority: lower numbers run first; equal priorities run in
-// the order they were added. Each listener runs behind the error guard.
+// the order they were added. Each listener runs behind the error guard. Entering the background
+// first ends a touch in progress where the finger was.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,12 @@ class AppEvents {
 
     ListenerId addListener(AppEvent event, int priority, std::function<void()> listener);
     void removeListener(ListenerId id);
+    // Removes every listener and forgets a background (a fresh start, for tests).
     void removeAllListeners();
     void dispatch(AppEvent event);
+    // Between a Background and the next Foreground: the game's clock stands still (the runner
+    // steps no frame) and nothing that plays like a child touches it.
+    bool isInBackground() const { return inBackground_; }
     std::size_t listenerCount() const { return listeners_.size(); }
 
   private:
@@ -33,6 +38,7 @@ class AppEvents {
     };
     std::vector<Listener> listeners_;
     ListenerId nextId_ = 1;
+    bool inBackground_ = false;
 };
 
 }  // namespace stage

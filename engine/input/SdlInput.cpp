@@ -11,10 +11,24 @@ enum Phase { BEGAN, MOVED, ENDED };
 }  // namespace
 
 Vec2 SdlInput::pixelsToPoints(float px, float py, int windowWidth, int windowHeight) {
-    float scale = Director::DESIGN_HEIGHT / static_cast<float>(windowHeight);
-    (void)windowWidth;
-    // The design area sits between the bars of a frame wider than it.
-    return {px * scale - Director::instance().getLeftBar(), (static_cast<float>(windowHeight) - py) * scale};
+    // Window pixels to the frame's (a sharp screen's frame has more), then into the design area
+    // between its bars.
+    const auto& director = Director::instance();
+    const Size frame = director.getFrameSize();
+    const float fx = px * frame.width / static_cast<float>(windowWidth);
+    const float fy = py * frame.height / static_cast<float>(windowHeight);
+    const float scale = director.getContentScale();
+    return {fx / scale - director.getLeftBar(), (frame.height - fy) / scale - director.getBottomBar()};
+}
+
+Vec2 SdlInput::pointsToPixels(Vec2 point, int windowWidth, int windowHeight) {
+    const auto& director = Director::instance();
+    const Size frame = director.getFrameSize();
+    const float scale = director.getContentScale();
+    const float fx = (point.x + director.getLeftBar()) * scale;
+    const float fy = frame.height - (point.y + director.getBottomBar()) * scale;
+    return {fx * static_cast<float>(windowWidth) / frame.width,
+            fy * static_cast<float>(windowHeight) / frame.height};
 }
 
 void SdlInput::setWindowSize(int width, int height) {
@@ -23,7 +37,37 @@ void SdlInput::setWindowSize(int width, int height) {
     windowHeight_ = height;
 }
 
+void SdlInput::flushMoves() {
+    if (!pendingMove_) return;
+    pendingMove_ = false;
+    touch(MOVED, lastPoint_);
+}
+
+void SdlInput::move(Vec2 point) {
+    lastPoint_ = point;
+    pendingMove_ = true;
+}
+
+void SdlInput::pressMouse(bool down) {
+    mouseDown_ = down;
+    // Unsupported by some video drivers (the dummy one, some Wayland set-ups): then leaving the
+    // window ends the drag instead.
+    if (down)
+        captured_ = SDL_CaptureMouse(SDL_TRUE) == 0;
+    else if (captured_)
+        captured_ = SDL_CaptureMouse(SDL_FALSE) != 0;
+}
+
+void SdlInput::endTouch() {
+    if (!mouseDown_ && !fingerDown_) return;
+    if (mouseDown_) pressMouse(false);
+    fingerDown_ = false;
+    pendingMove_ = false;
+    touch(ENDED, lastPoint_);
+}
+
 void SdlInput::touch(int phase, Vec2 point) {
+    lastPoint_ = point;
     auto& touches = Director::instance().touchDispatcher();
     switch (phase) {
         case BEGAN:
@@ -39,23 +83,26 @@ void SdlInput::touch(int phase, Vec2 point) {
 }
 
 bool SdlInput::handle(const SDL_Event& event) {
+    const bool motion = event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERMOTION;
+    // Any other event comes after the move that waits.
+    if (!motion) flushMoves();
     switch (event.type) {
         case SDL_QUIT:
             return false;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = true;
+            pressMouse(true);
             touch(BEGAN, pixelsToPoints(event.button.x, event.button.y, windowWidth_, windowHeight_));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            touch(MOVED, pixelsToPoints(event.motion.x, event.motion.y, windowWidth_, windowHeight_));
+            move(pixelsToPoints(event.motion.x, event.motion.y, windowWidth_, windowHeight_));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
                 !mouseDown_)
                 break;
-            mouseDown_ = false;
+            pressMouse(false);
             touch(ENDED, pixelsToPoints(event.button.x, event.button.y, windowWidth_, windowHeight_));
             break;
         case SDL_FINGERDOWN:
@@ -69,8 +116,12 @@ bool SdlInput::handle(const SDL_Event& event) {
                 finger_ = f.fingerId;
                 touch(BEGAN, p);
             } else if (fingerDown_ && f.fingerId == finger_) {
-                if (event.type == SDL_FINGERUP) fingerDown_ = false;
-                touch(event.type == SDL_FINGERUP ? ENDED : MOVED, p);
+                if (event.type == SDL_FINGERUP) {
+                    fingerDown_ = false;
+                    touch(ENDED, p);
+                } else {
+                    move(p);
+                }
             }
             break;
         }
@@ -82,7 +133,11 @@ bool SdlInput::handle(const SDL_Event& event) {
                 Director::instance().dispatchKey("back");
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                (event.window.event == SDL_WINDOWEVENT_LEAVE && mouseDown_ && !captured_)) {
+                endTouch();
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                endTouch();
                 background_ = true;
                 AppEvents::instance().dispatch(AppEvent::Background);
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && background_) {
@@ -94,6 +149,7 @@ bool SdlInput::handle(const SDL_Event& event) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+            endTouch();
             if (!background_) {
                 background_ = true;
                 AppEvents::instance().dispatch(AppEvent::Background);

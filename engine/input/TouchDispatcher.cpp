@@ -6,6 +6,7 @@
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/input/InputWatch.hpp"
 
 namespace stage {
 namespace {
@@ -44,7 +45,17 @@ std::vector<std::shared_ptr<Node>> TouchDispatcher::candidatesAt(Node& root, Vec
     return out;
 }
 
+namespace {
+
+void tell(TouchPhase phase, Vec2 point) {
+    if (auto* watch = InputWatch::listener()) watch->touch(phase, point);
+}
+
+}  // namespace
+
 void TouchDispatcher::touchBegan(Vec2 point) {
+    tell(TouchPhase::Began, point);
+    ++began_;
     if (active_) finish(prev_, true);
     Scene* scene = Director::instance().getRunningScene();
     if (!scene || scene->isTransition()) return;
@@ -64,6 +75,7 @@ void TouchDispatcher::touchBegan(Vec2 point) {
 }
 
 void TouchDispatcher::touchMoved(Vec2 point) {
+    tell(TouchPhase::Moved, point);
     if (!active_) return;
     TouchEvent event{TouchPhase::Moved, point, start_, prev_};
     prev_ = point;
@@ -74,10 +86,12 @@ void TouchDispatcher::touchMoved(Vec2 point) {
 }
 
 void TouchDispatcher::touchEnded(Vec2 point) {
+    tell(TouchPhase::Ended, point);
     finish(point, false);
 }
 
 void TouchDispatcher::touchCancelled(Vec2 point) {
+    tell(TouchPhase::Cancelled, point);
     finish(point, true);
 }
 

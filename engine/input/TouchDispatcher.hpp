@@ -8,6 +8,7 @@
 // during the touch simply stop receiving it. Every handler call runs behind the error guard.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ class TouchDispatcher {
     void touchEnded(Vec2 point);
     void touchCancelled(Vec2 point);
     bool isTouchActive() const { return active_; }
+    // How many touches have begun so far (a count that only grows).
+    std::uint64_t beganCount() const { return began_; }
+    // Where the finger last was (the point of the last event).
+    Vec2 lastPoint() const { return prev_; }
     // Drops the current touch without events (scene change).
     void reset();
 
@@ -37,6 +42,7 @@ class TouchDispatcher {
     void finish(Vec2 point, bool cancelled);
 
     bool active_ = false;
+    std::uint64_t began_ = 0;
     Vec2 start_, prev_;
     std::vector<std::weak_ptr<Node>> claimed_;
 };

@@ -133,9 +133,16 @@ float Renderer::getPointScale() const {
 }
 
 void Renderer::refreshOutputSize() {
-    scale_ = backend_->pointScale();
+    // An output of the Director's frame shows its fitting, bars and all; any other (a CPU image, a
+    // picture of another size) is 640 points high.
+    const auto& director = Director::instance();
+    const Size frame = director.getFrameSize();
+    const bool fitted = !imageTarget_ && frame.width == static_cast<float>(backend_->pixelWidth()) &&
+                        frame.height == static_cast<float>(backend_->pixelHeight());
+    scale_ = fitted ? director.getContentScale() : backend_->pointScale();
     pixelHeight_ = static_cast<float>(backend_->pixelHeight());
-    leftBar_ = imageTarget_ ? 0 : Director::instance().getLeftBar();
+    leftBar_ = imageTarget_ ? 0 : director.getLeftBar();
+    bottomBar_ = fitted ? director.getBottomBar() : 0;
 }
 
 // --- frame ---------------------------------------------------------------------------------------
@@ -188,12 +195,22 @@ void Renderer::drawScene(Scene& scene) {
 }
 
 void Renderer::drawBars() {
-    if (leftBar_ <= 0) return;
-    // Backgrounds end at the widest design width; beyond it the frame is black, not bare edges.
-    const float shown = Director::instance().getVisibleSize().width, height = pixelHeight_ / scale_;
+    if (leftBar_ <= 0 && bottomBar_ <= 0) return;
+    // Backgrounds end at the widest design width, and scenes are laid out for their own shape:
+    // beyond the design area the frame is black, not bare edges.
+    const Size shown = Director::instance().getVisibleSize();
+    const float width = shown.width + 2 * leftBar_ + 1, height = shown.height + 2 * bottomBar_ + 1;
     const Color4B black{0, 0, 0, 255};
-    drawSolidRect(Rect(-leftBar_, 0, leftBar_, height), AffineTransform::identity(), black);
-    drawSolidRect(Rect(shown, 0, leftBar_ + 1, height), AffineTransform::identity(), black);
+    if (leftBar_ > 0) {
+        drawSolidRect(Rect(-leftBar_, -bottomBar_, leftBar_, height), AffineTransform::identity(), black);
+        drawSolidRect(Rect(shown.width, -bottomBar_, leftBar_ + 1, height), AffineTransform::identity(),
+                      black);
+    }
+    if (bottomBar_ > 0) {
+        drawSolidRect(Rect(-leftBar_, -bottomBar_, width, bottomBar_), AffineTransform::identity(), black);
+        drawSolidRect(Rect(-leftBar_, shown.height, width, bottomBar_ + 1), AffineTransform::identity(),
+                      black);
+    }
 }
 
 void Renderer::beginFrame() {

@@ -162,7 +162,7 @@ class Renderer {
     void pushQuad(Texture* texture, const Rect& local, float u0, float u1, float vTop, float vBottom,
                   const AffineTransform& toWorld, Color4B color, BlendMode blend);
     Vec2 toPixels(Vec2 world) const {
-        return {(world.x + leftBar_) * scale_, pixelHeight_ - world.y * scale_};
+        return {(world.x + leftBar_) * scale_, pixelHeight_ - (world.y + bottomBar_) * scale_};
     }
     // Covers the frame beside a design area narrower than it.
     void drawBars();
@@ -196,6 +196,7 @@ class Renderer {
     float scale_ = 1;
     float pixelHeight_ = 0;
     float leftBar_ = 0;  // points; the Director's, for the renderers that draw its scene
+    float bottomBar_ = 0;
     int batches_ = 0, triangles_ = 0, lastBatches_ = 0, lastTriangles_ = 0;
     double lastDrawUploadSeconds_ = 0;
     bool recordBatches_ = false;

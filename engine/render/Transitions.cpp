@@ -57,7 +57,9 @@ void TransitionFadeDown::visit(Renderer& renderer, const AffineTransform& parent
     Size visible = Director::instance().getVisibleSize();
     float tile = visible.height / ROWS;
     int cols = static_cast<int>(std::ceil(visible.width / tile));
-    float scale = renderer.getPointScale();
+    // The capture holds the whole frame, the design area between its bars.
+    const float scale = Director::instance().getContentScale(),
+                bottomBar = Director::instance().getBottomBar();
     for (int row = 0; row < ROWS; ++row) {
         float o = rowOpacity(row, ROWS, p);
         if (o <= 0) continue;
@@ -66,8 +68,8 @@ void TransitionFadeDown::visit(Renderer& renderer, const AffineTransform& parent
         for (int col = 0; col < cols; ++col) {
             float x = static_cast<float>(col) * tile;
             float w = std::min(tile, visible.width - x);
-            Rect src((x + Director::instance().getLeftBar()) * scale, static_cast<float>(row) * tile * scale,
-                     w * scale, tile * scale);
+            Rect src((x + Director::instance().getLeftBar()) * scale,
+                     (static_cast<float>(row) * tile + bottomBar) * scale, w * scale, tile * scale);
             // The tile shrinks about its centre, showing the middle of its picture.
             float sw = w * o, sh = tile * o;
             Rect dst(x + (w - sw) / 2, y + (tile - sh) / 2, sw, sh);

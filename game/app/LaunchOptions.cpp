@@ -46,6 +46,10 @@ std::string LaunchOptions::prepareOutputs() const {
         std::ofstream probe(hostLog, std::ios::out | std::ios::app);
         if (!probe) return "pelu-clinic: --host-log: cannot write \"" + hostLog + "\"\n";
     }
+    if (!recordInput.empty()) {
+        std::ofstream probe(recordInput, std::ios::out | std::ios::app);
+        if (!probe) return "pelu-clinic: --record-input: cannot write \"" + recordInput + "\"\n";
+    }
     return "";
 }
 
@@ -82,6 +86,11 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     cli.add_option("--host-log", o.hostLog, "Write each host command as one line to this file");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved state");
     cli.add_flag("--mute", o.mute, "No sound");
+    cli.add_option("--record-input", o.recordInput,
+                   "Write every input of the run (the bot's too) to this file, for --replay-input");
+    cli.add_option("--replay-input", o.replayInput,
+                   "Play the input of this file (pelu-input 1) at its times; without a bot the run ends "
+                   "10 s after its last event");
     cli.add_flag("--verbose", o.verbose, "Also print the host commands and debug lines");
     cli.set_version_flag("--version", std::string("pelu-clinic ") + gameVersion(),
                          "Print the version and exit");

@@ -31,6 +31,9 @@ struct LaunchOptions {
     // Seconds of monkey play: random taps, drags, presses, keys, switches and resizes mixed with the
     // bot's moves, watching for error reports and growth.
     std::optional<double> monkey;
+    // Where to write every input of the run, and a file of input to play back (InputScript).
+    std::string recordInput;
+    std::string replayInput;
     std::string argv0;  // how the program was started (to find the game's files)
 
     // The longest --seconds a run may ask for (about 11.5 days of game time).

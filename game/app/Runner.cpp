@@ -15,6 +15,8 @@
 #include "app/FrameStats.hpp"
 #include "app/HostChoice.hpp"
 #include "app/HostPlatform.hpp"
+#include "app/InputRecorder.hpp"
+#include "app/InputReplay.hpp"
 #include "app/KeyMoments.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
@@ -26,6 +28,7 @@
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
+#include "engine/input/AppEvents.hpp"
 #include "engine/input/SdlInput.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -73,6 +76,10 @@ class GameRun final : public FrameLoop {
 
     // Everything before the first frame; false when the game cannot run here.
     bool start() {
+        if (!loadReplay()) {
+            failCode_ = 2;
+            return false;
+        }
         if (!startPlatform()) return false;
         openStore();
         startHost();
@@ -96,11 +103,29 @@ class GameRun final : public FrameLoop {
         return exitCode_.value_or(0);
     }
 
+    // The exit code of a run that could not start: 2 for a damaged replay file, else 1.
+    int failCode() const { return failCode_; }
+
     // Fixed 1/60 s frames: headless, and the bot in a page, which must play as it does headless.
     bool fixedStep() const { return o_.headless || (FrameLoop::pacedByPlatform() && o_.autoplay); }
 
   private:
     // --- set-up ------------------------------------------------------------------------------
+    bool loadReplay() {
+        if (o_.replayInput.empty()) return true;
+        std::string problem;
+        auto script = InputScript::load(o_.replayInput, problem);
+        if (!script) {
+            std::fprintf(stderr, "pelu-clinic: --replay-input: %s\n", problem.c_str());
+            return false;
+        }
+        auto replay =
+            std::make_unique<InputReplay>(std::move(*script), !o_.autoplay && !o_.monkey && !o_.seconds);
+        replay_ = replay.get();
+        drivers_.insert(drivers_.begin(), std::move(replay));
+        return true;
+    }
+
     bool startPlatform() {
         // Without its pictures and sounds the game would open an empty window and wait for ever.
         const std::string root = findGameRoot(o_.argv0.c_str());
@@ -149,6 +174,7 @@ class GameRun final : public FrameLoop {
         // The fitting step: the design area is 640 points high and W follows the screen, up to the
         // width where the backgrounds end; a wider screen shows it between bars.
         director.setMaxVisibleWidth(MAX_PIC_WIDTH);
+        director.setMinVisibleWidth(MIN_LAYOUT_WIDTH);
         director.setFrameSize(o_.width, o_.height);
         clock_ = desktop::FrameClock(fixedStep(), !FrameLoop::pacedByPlatform());
         // Fixed-step runs are reproducible: loads finish by the next frame however fast the machine is.
@@ -207,6 +233,20 @@ class GameRun final : public FrameLoop {
     }
 
     void startDrivers() {
+        if (replay_ && window_)
+            replay_->setResize([this](int w, int h) { SDL_SetWindowSize(window_, w, h); });
+        if (!o_.recordInput.empty()) {
+            // First, so that it counts the run's time before any other driver's input.
+            const stage::Size frame = stage::Director::instance().getFrameSize();
+            std::string problem;
+            auto recorder = InputRecorder::open(o_.recordInput, static_cast<int>(frame.width),
+                                                static_cast<int>(frame.height), problem);
+            if (recorder)
+                drivers_.insert(drivers_.begin(), std::move(recorder));
+            else
+                std::fprintf(stderr, "pelu-clinic: --record-input: %s; the run is not recorded\n",
+                             problem.c_str());
+        }
         if (!o_.screenshots.empty()) {
             fs::create_directories(o_.screenshots);
             drivers_.push_back(std::make_unique<KeyMoments>(*renderer_, o_.screenshots));
@@ -220,7 +260,9 @@ class GameRun final : public FrameLoop {
         pollInput();
         const float dt = clock_.next();
         driveBefore(frame, dt);
-        stage::Director::instance().step(dt);
+        // As a phone's system stops an app it sends to the background, the game's clock stands
+        // still while the window is minimised; the frame loop (and a replay's time) goes on.
+        if (!stage::AppEvents::instance().isInBackground()) stage::Director::instance().step(dt);
         takeScreenshot(frame);
         driveAfter(frame, dt);
         if (stats_) stats_->afterStep();
@@ -236,6 +278,7 @@ class GameRun final : public FrameLoop {
             if (desktop::handleWindowKey(window_, event)) continue;
             if (!input_.handle(event)) running_ = false;
         }
+        input_.flushMoves();
     }
 
     void driveBefore(int frame, float dt) {
@@ -272,6 +315,7 @@ class GameRun final : public FrameLoop {
     const LaunchOptions o_;  // a copy: in a page the run outlives the caller's stack
     int frame_ = 0;
     int totalFrames_ = -1;
+    int failCode_ = 1;
     stage::KeyValueStore* store_ = nullptr;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
@@ -282,6 +326,7 @@ class GameRun final : public FrameLoop {
     bool running_ = true;
     std::optional<int> exitCode_;
     int shots_ = 0;
+    InputReplay* replay_ = nullptr;
     desktop::FrameClock clock_{true};
 };
 
@@ -292,7 +337,7 @@ int runGame(const LaunchOptions& options, FrameDrivers drivers) {
         std::make_shared<std::unique_ptr<GameRun>>(std::make_unique<GameRun>(options, std::move(drivers)));
     // In a page the saved state first comes in from the browser's storage, after this returns.
     return host_platform::whenStorageIsReady([run] {
-        if (!(*run)->start()) return 1;
+        if (!(*run)->start()) return (*run)->failCode();
         const bool fixedStep = (*run)->fixedStep();
         return FrameLoop::drive(std::move(*run), fixedStep);
     });

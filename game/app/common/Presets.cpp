@@ -73,7 +73,15 @@ void fadeIn2(stage::Node* node, float t) {
 
 void fadeOut2(stage::Node* node, float t, std::function<void()> done) {
     checkNode(node);
-    run(node, {stage::fadeOut(t), stage::hide()}, std::move(done));
+    std::vector<ActionPtr> steps{stage::fadeOut(t), stage::hide()};
+    if (done) steps.push_back(stage::callFunc(std::move(done)));
+    auto fade = orv::sequence(steps);
+    fade->setTag(FADE_OUT_TAG);
+    node->runAction(fade);
+}
+
+bool isFadingOut(const stage::Node* node) {
+    return node && node->getActionByTag(FADE_OUT_TAG) != nullptr;
 }
 
 }  // namespace orv

@@ -37,7 +37,11 @@ void touchShake2(stage::Node* node, float pre, std::function<void()> done = {});
 
 // Shows the node, then fades it in over t from its current opacity to full.
 void fadeIn2(stage::Node* node, float t);
-// Fades the node out over t, hides it, then calls done.
+// Fades the node out over t, hides it, then calls done. The fade runs under FADE_OUT_TAG.
 void fadeOut2(stage::Node* node, float t, std::function<void()> done = {});
+inline constexpr int FADE_OUT_TAG = 0x66616465;
+// Whether a fadeOut2 runs on the node: a tool on its way out takes no new touch, which would
+// stop the fade (and whatever waits on it) by grabbing the tool.
+bool isFadingOut(const stage::Node* node);
 
 }  // namespace orv

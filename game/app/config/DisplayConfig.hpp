@@ -29,6 +29,9 @@ inline float cy() {
 
 // Size of the full-screen background art, in points; also the default size of a design node.
 inline constexpr float MAX_PIC_WIDTH = 1387;
+// The narrowest design width the scenes are laid out for (4 : 3); a narrower screen shows it across
+// its width, between bars above and below.
+inline constexpr float MIN_LAYOUT_WIDTH = 640.0f * 4 / 3;
 inline constexpr float MAX_PIC_HEIGHT = 640;
 // How far a full-screen background overhangs the 1136-point design canvas on the left.
 inline constexpr float ADD_BG_WIDTH = 125;

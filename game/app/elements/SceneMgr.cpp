@@ -82,6 +82,9 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
 
 void SceneMgr::buildScenes(const SceneList& list, std::vector<stage::PictureSet> pictures) {
     entering_ = false;
+    // The scenes are laid out for the screen as it is now: a window resized since the last scene
+    // was built showed that one in its old shape, between bars.
+    stage::Director::instance().adoptFrameShape();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const SceneRecord& record = list[i];
         auto scene = getScene(record.name).create(record.args);

@@ -11,14 +11,31 @@
 #include "app/common/Sprites.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
+#include "app/effects/HandTip.hpp"
 #include "app/elements/Lobby.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
+#include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 
 using namespace treatment;
 
 namespace {
+
+constexpr float IDLE_HINT_DELAY = 8;  // seconds without a touch
+constexpr int IDLE_HINT_Z = 50;
+
+// Whether a hint hand is at work under root: shown, or between two of its cycles. One built for
+// later (hidden, nothing scheduled) does not count.
+bool hintUnder(const stage::Node& root) {
+    for (const auto& child : root.getChildren()) {
+        if (auto* hint = dynamic_cast<const HandTip*>(child.get());
+            hint && (hint->isVisible() || hint->getNumberOfRunningActions() > 0))
+            return true;
+        if (hintUnder(*child)) return true;
+    }
+    return false;
+}
 
 // What under root lacks a piece the game needs: a figure without its armature, a movement or a
 // picture, or something that takes touches but has nothing to touch (a tool whose picture did not
@@ -78,7 +95,10 @@ DemoBase::DemoBase(Lobby& lobby, int patientIndex) : aniIndex(patientIndex), lob
 
     // Its own node, so a game's own per-frame handler on the treatment node does not replace it.
     pieceWatch_ = stage::Node::create();
-    pieceWatch_->scheduleUpdate([this](float) { checkPieces(); });
+    pieceWatch_->scheduleUpdate([this](float dt) {
+        checkPieces();
+        watchIdle(dt);
+    });
     addChild(pieceWatch_);
 }
 
@@ -88,6 +108,35 @@ void DemoBase::checkPieces() {
     if (missing.empty()) return;
     std::cerr << "treatment \"" << getName() << "\" cannot go on (" << missing << "); the visit ends\n";
     touchBack();
+}
+
+void DemoBase::watchIdle(float dt) {
+    auto& touches = stage::Director::instance().touchDispatcher();
+    auto tool = presented_.lock();
+    auto target = presentedTarget_.lock();
+    const bool touched = touches.isTouchActive() || touches.beganCount() != touchesSeen_;
+    touchesSeen_ = touches.beganCount();
+    // Only a tool that waits for the child counts: ready, in sight and not on its way out.
+    const bool waiting = !won_ && bg && tool && target && tool->isRunning() && target->isTouchEnabled() &&
+                         tool->isVisible() && !orv::isFadingOut(tool.get());
+    if (touched || !waiting) {
+        idle_ = 0;
+        dropIdleHint();
+        return;
+    }
+    if (idleHint_ || (idle_ += dt) < IDLE_HINT_DELAY || hintUnder(*this)) return;
+    const stage::Size size = target->getNodeSize();
+    const stage::Vec2 at = convertToNodeSpace(target->convertToWorldSpace({size.width / 2, size.height / 2}));
+    if (at.x < 0 || at.x > CONFIG_SCREEN_WIDTH || at.y < 0 || at.y > CONFIG_SCREEN_HEIGHT) return;
+    idleHint_ = HandTip::create({at});
+    addChild(idleHint_, IDLE_HINT_Z);
+    idleHint_->fingerSeqAct();
+}
+
+void DemoBase::dropIdleHint() {
+    if (!idleHint_) return;
+    idleHint_->fingerDel();
+    idleHint_.reset();
 }
 
 std::shared_ptr<stage::Action> DemoBase::after(float seconds, std::function<void()> call) {
@@ -126,18 +175,22 @@ void DemoBase::moveTool(stage::Node* tool, float scale, ToolCallback onEnded, To
         pulseBase = scale - ARMATURE_PULSE_DROP;
     }
     target->setTouchEnabled(false);
+    presented_ = tool->getSharedPtr();
+    presentedTarget_ = target->getSharedPtr();
     stage::Vec2 ready = readyPos.value_or(readyPosition(tool, scale));
     seqAct = stage::sequence({
         stage::moveTo(TOOL_SLIDE_TIME, ready),
         stage::delayTime(TOOL_WAIT_TIME),
-        stage::callFunc([this, tool, target, scale, pulseBase, onEnded = std::move(onEnded),
+        stage::callFunc([this, tool, target, scale, pulseBase, ready, onEnded = std::move(onEnded),
                          onMoved = std::move(onMoved), onBegan = std::move(onBegan)] {
             orv::btnShowAction1(tool, pulseBase, std::nullopt, TOOL_PULSE_STEP);
             toolReady(tool);
-            orv::touchEvent2(target,
-                             [this, tool, scale, onEnded, onMoved, onBegan](const orv::TouchEvent& event) {
-                                 return touchTool(tool, scale, onEnded, onMoved, onBegan, event);
-                             });
+            orv::touchEvent2(
+                target, [this, tool, scale, ready, onEnded, onMoved, onBegan](const orv::TouchEvent& event) {
+                    const bool claimed = touchTool(tool, scale, onEnded, onMoved, onBegan, event);
+                    if (event.name == "ended" || event.name == "cancelled") keepInSight(tool, ready);
+                    return claimed;
+                });
         }),
     });
     tool->runAction(seqAct);
@@ -147,6 +200,8 @@ bool DemoBase::touchTool(stage::Node* tool, float scale, const ToolCallback& onE
                          const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
                          const orv::TouchEvent& event) {
     if (event.name == "began") {
+        // A grab would stop the fade, and with it the step that follows it.
+        if (orv::isFadingOut(tool)) return false;
         tool->stopAllActions();
         tool->setScale(scale);
         tool->setLocalZOrder(DRAGGED_TOOL_Z);
@@ -159,6 +214,13 @@ bool DemoBase::touchTool(stage::Node* tool, float scale, const ToolCallback& onE
     }
     // A release outside the tool arrives as "cancelled": the tool stays where it is.
     return true;
+}
+
+void DemoBase::keepInSight(stage::Node* tool, stage::Vec2 ready) {
+    if (!tool->getParent() || tool->getNumberOfRunningActions() > 0) return;  // on its way somewhere
+    const stage::Vec2 at = tool->getParent()->convertToWorldSpace(tool->getPosition());
+    if (at.x >= 0 && at.x <= CONFIG_SCREEN_WIDTH && at.y >= 0 && at.y <= CONFIG_SCREEN_HEIGHT) return;
+    toucheventEnd(tool, tool->getPosition(), ready);
 }
 
 void DemoBase::toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end, float speed) {
@@ -232,6 +294,7 @@ void DemoBase::delRes() {
         pieceWatch_.reset();
     }
     stopAllActions();
+    idleHint_.reset();
     delChildrenRes();
     // Whatever a game left on the treatment node goes too: the emptied game stays in the lobby
     // until the next one starts, and holds only its hidden back button, whichever game it was.

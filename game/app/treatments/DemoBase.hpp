@@ -15,11 +15,16 @@
 // nothing to touch (a tool whose picture is damaged or missing), the visit ends at the next frame as the back
 // button ends it. After the win nothing more is needed, so a missing smile costs only the smile.
 //
+// A child who does nothing: once a tool is presented and ready, 8 s without a touch while no hint
+// of the game's own is up bring the hint hand, tapping at that tool every few seconds until the
+// next touch.
+//
 // Lifetime: every delayed step of the base and of the games runs on the treatment node, so delRes
 // (step 3) cancels them; a tool's own slide and pulse run on the tool and end with it. delRes
 // empties the stage and may be called again at any time: the emptied node stays in the lobby.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +40,8 @@
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/DrawNode.hpp"
 #include "engine/render/LayerColor.hpp"
+
+class HandTip;
 
 class DemoBase : public TreatmentGame {
   public:
@@ -53,9 +60,9 @@ class DemoBase : public TreatmentGame {
     // the drawn scale scale - 0.2; a picture pulses around scale. The sequence is kept in seqAct.
     void moveTool(stage::Node* tool, float scale, ToolCallback onEnded = {}, ToolMoveCallback onMoved = {},
                   ToolCallback onBegan = {}, std::optional<stage::Vec2> readyPos = std::nullopt);
-    // The drag handler moveTool registers. Claims every touch; began stops the tool's actions, sets
-    // its scale and raises it to z 20; moved places it at the finger; ended calls onEnded; cancelled
-    // does nothing.
+    // The drag handler moveTool registers. Claims every touch but one on a tool that fades out
+    // (orv::fadeOut2); began stops the tool's actions, sets its scale and raises it to z 20; moved
+    // places it at the finger; ended calls onEnded; cancelled does nothing.
     bool touchTool(stage::Node* tool, float scale, const ToolCallback& onEnded,
                    const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
                    const orv::TouchEvent& event);
@@ -112,13 +119,24 @@ class DemoBase : public TreatmentGame {
     Lobby& lobby() const { return lobby_; }
 
   private:
+    // A tool let go (or whose touch was cancelled) outside the screen and left there by the game
+    // flies back to its ready position, as after a missed drop: nothing may rest out of reach.
+    void keepInSight(stage::Node* tool, stage::Vec2 ready);
     void touchBack();
     void startCelebration();
     // Ends the visit when the stage lacks a piece the game needs (see above).
     void checkPieces();
+    // The idle hint (see above), once a frame.
+    void watchIdle(float dt);
+    void dropIdleHint();
 
     Lobby& lobby_;
     bool won_ = false;
     std::vector<std::weak_ptr<stage::Node>> readyTools_;
     stage::Node::Ptr pieceWatch_;
+    // The latest tool moveTool presented, and what takes its touches.
+    std::weak_ptr<stage::Node> presented_, presentedTarget_;
+    float idle_ = 0;
+    std::uint64_t touchesSeen_ = 0;
+    std::shared_ptr<HandTip> idleHint_;
 };

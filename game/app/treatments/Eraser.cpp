@@ -94,6 +94,8 @@ void Eraser::delEraserSkin() {
 
 bool Eraser::touch(const orv::TouchEvent& event) {
     if (event.name == "began") {
+        // On its way out it takes no touch: a grab would stop the fade that removes it.
+        if (orv::isFadingOut(cottonBud.get())) return false;
         // The tool keeps the scale the pulse left it at.
         cottonBud->stopAllActions();
     } else if (event.name == "moved") {

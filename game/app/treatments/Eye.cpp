@@ -4,6 +4,7 @@
 
 #include "app/common/ActionBuilder.hpp"
 #include "app/common/Paths.hpp"
+#include "app/common/Presets.hpp"
 #include "app/common/Sound.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/EyeConfig.hpp"
@@ -158,7 +159,7 @@ void Eye::startCure() {
     happyFlag = true;
     // The steps run on the treatment node, not on the bottle: a grab in the fade would stop the
     // bottle's own actions, and with them the cure.
-    eyedrops->runAction(stage::fadeOut(BOTTLE_FADE_TIME));
+    orv::fadeOut2(eyedrops.get(), BOTTLE_FADE_TIME);
     after(BOTTLE_FADE_TIME, [this] {
         eyedrops->setVisible(false);
         stopDrops();

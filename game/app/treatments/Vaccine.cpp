@@ -103,7 +103,9 @@ void Vaccine::cuttonMove(const orv::TouchEvent& event, stage::Node*) {
             cuttonFlag = true;
             showBone(MARK_BONE, true);
             showBone(RING_BONE, false);
-            orv::fadeOut2(cutton.get(), COTTON_FADE, [this] { moveShowNeedle(); });
+            // The syringe's step runs on the treatment node: nothing done with the cotton holds it up.
+            orv::fadeOut2(cutton.get(), COTTON_FADE);
+            after(COTTON_FADE, [this] { moveShowNeedle(); });
         }
     } else if (!cuttonFlag) {
         showBone(RING_BONE, true);

@@ -397,7 +397,8 @@ TEST_F(RendererTest, SixHundredFortyPointsFillThePixelHeightOfAnyFrame) {
     auto& director = stage::Director::instance();
     auto big = stage::Renderer::createHeadless(1024, 768);
     big->installAsDrawHandler();
-    frames(1);  // the draw handler refits the design area to the output
+    frames(1);                   // the draw handler refits the design area to the output
+    director.adoptFrameShape();  // as the scene manager does before it builds a scene
     EXPECT_NEAR(director.getVisibleSize().width, 853.33f, 0.01f);
     EXPECT_FLOAT_EQ(director.getVisibleSize().height, 640);
     auto corner = Sprite::createWithTexture(solidTexture(100, 100, {0, 255, 0, 255}));
@@ -422,6 +423,7 @@ TEST_F(RendererTest, AFrameWiderThanTheWidestDesignWidthShowsItCentredBetweenBla
     auto wide = stage::Renderer::createHeadless(1787, 640);  // 200 points of bar either side
     wide->installAsDrawHandler();
     frames(1);
+    director.adoptFrameShape();
     EXPECT_FLOAT_EQ(director.getVisibleSize().width, 1387);
     auto corner = Sprite::createWithTexture(solidTexture(100, 100, {0, 255, 0, 255}));
     corner->setAnchorPoint({0, 0});
@@ -508,6 +510,8 @@ TEST_F(RendererTest, AWindowRendererDrawsAndScreenshotsTheSameScene) {
         windowed->installAsDrawHandler();
         auto s = add({250, 120, 10, 255}, 0, 0, 0, 100);
         s->setAnchorPoint({0, 0});
+        frames(1);
+        stage::Director::instance().adoptFrameShape();
         frames(1);
         EXPECT_NEAR(stage::Director::instance().getVisibleSize().width, 960, 0.01f);
         EXPECT_EQ(windowed->getLastFrameBatches(), 1);

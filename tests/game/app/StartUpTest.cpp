@@ -64,7 +64,8 @@ TEST_F(StartUp, DesktopBuildsSearchPreResBeforeRes) {
 }
 
 // The fitting follows the window: a scene built after the window changed size is laid out for the
-// new width, while the one already on the stage keeps the layout it was built with.
+// new width, while the one already on the stage keeps the layout it was built with, shown between
+// bars.
 TEST_F(StartUp, AWindowResizedBetweenTwoScenesLaysOutTheSecondAtTheNewWidth) {
     startGame();
     ASSERT_TRUE(advanceUntil([] { return stage::Director::instance().getRunningScene() != nullptr; }, 2.0));
@@ -81,13 +82,16 @@ TEST_F(StartUp, AWindowResizedBetweenTwoScenesLaysOutTheSecondAtTheNewWidth) {
     resized.window.data2 = 1080;
     input.handle(resized);
     const float W = 1440.0f * 640 / 1080;
-    EXPECT_FLOAT_EQ(CONFIG_SCREEN_WIDTH, W);
+    EXPECT_FLOAT_EQ(CONFIG_SCREEN_WIDTH, 1136) << "the title keeps its shape, between bars";
+    EXPECT_GT(stage::Director::instance().getBottomBar(), 0);
     EXPECT_FLOAT_EQ(title->bg->getPositionX(), 568) << "the title is not built again";
 
     app::sceneMgr().enterScenes({SceneRecord{"SelScene", {}, "", std::nullopt, {}}}, false);
     ASSERT_TRUE(advanceUntil(
         [] { return SelScene::running() == stage::Director::instance().getRunningScene(); }, 10));
     SelScene& lobby = *SelScene::running();
+    EXPECT_FLOAT_EQ(CONFIG_SCREEN_WIDTH, W);
+    EXPECT_EQ(stage::Director::instance().getBottomBar(), 0);
     EXPECT_FLOAT_EQ(lobby.bg->getPositionX(), W / 2);
     EXPECT_FLOAT_EQ(lobby.illnessTipBtn->getPositionX(), W - lobby::CORNER_X * W);
     EXPECT_FLOAT_EQ(lobby.tipActionArea->getPositionX(), W / 2 - 270);

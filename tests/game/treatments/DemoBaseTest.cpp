@@ -1,9 +1,11 @@
 // The treatment base: the stage coming in, presenting and dragging tools, the win into the lobby's
 // celebration, the back button and the clean-up.
+#include "app/common/Presets.hpp"
 #include "app/common/Sprites.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "app/config/TripConfig.hpp"
+#include "app/effects/HandTip.hpp"
 #include "app/treatments/Eye.hpp"
 #include "app/treatments/Trip.hpp"
 #include "engine/input/TouchDispatcher.hpp"
@@ -129,6 +131,66 @@ TEST_F(Base, AReleaseOutsideTheToolCallsNothingAndTheBaseNeverSendsAToolBackItse
     EXPECT_EQ(ended, 0) << "released off the tool: cancelled";
     advance(2);
     EXPECT_EQ(tool->getPosition(), stage::Vec2(100, 100));
+}
+
+TEST_F(Base, AToolThatFadesOutTakesNoTouchSoItsFadeAndTheStepAfterItAlwaysFinish) {
+    bareBase();
+    present(stage::Vec2(700, 300));
+    advanceTo(0.8);
+    bool after = false;
+    orv::fadeOut2(tool.get(), 0.5f, [&] { after = true; });
+    advance(0.2);
+    tap({700, 300});
+    EXPECT_EQ(began, 0) << "a fading tool is not grabbed";
+    advance(0.4);
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_EQ(tool->getDisplayedOpacity(), 0);
+}
+
+TEST_F(Base, EightSecondsWithoutATouchBringTheHintHandToThePresentedToolUntilTheNextTouch) {
+    auto hints = [this] {
+        std::vector<HandTip*> found;
+        for (const auto& child : base->getChildren())
+            if (auto* hint = dynamic_cast<HandTip*>(child.get())) found.push_back(hint);
+        return found;
+    };
+    bareBase();
+    present(stage::Vec2(700, 300));
+    advanceTo(0.7 + 8 - 0.1);
+    EXPECT_TRUE(hints().empty()) << "not before 8 s of waiting";
+    advance(0.2);
+    ASSERT_EQ(hints().size(), 1u);
+    EXPECT_EQ(hints()[0]->config, std::vector<stage::Vec2>{stage::Vec2(700, 300)}) << "at the tool";
+    advance(13);
+    EXPECT_EQ(hints().size(), 1u) << "it goes on tapping, one hand";
+    tap({100, 500});  // any touch
+    advance(0.5);
+    EXPECT_TRUE(hints().empty());
+    advance(7.3);
+    EXPECT_TRUE(hints().empty()) << "the count starts again from the touch";
+    advance(0.5);
+    EXPECT_EQ(hints().size(), 1u);
+
+    // A hint of the game's own is up: none of the base's.
+    tap({100, 500});
+    auto own = HandTip::create({{300, 300}});
+    base->node->addChild(own);
+    advance(10);
+    EXPECT_EQ(hints().size(), 1u) << "one built for later and not started is no hint";
+    tap({100, 500});
+    own->fingerSeqAct();
+    advance(10);
+    EXPECT_TRUE(hints().empty());
+    own->removeFromParent();
+    advance(0.1);
+    EXPECT_EQ(hints().size(), 1u) << "8 s idle and no other hint";
+
+    // A tool that takes no touch does not wait for the child.
+    tap({100, 500});
+    tool->setTouchEnabled(false);
+    advance(10);
+    EXPECT_TRUE(hints().empty());
 }
 
 TEST_F(Base, ToolsFlyBackAtSixHundredPointsASecond) {
