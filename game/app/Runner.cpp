@@ -10,8 +10,11 @@
 #include <utility>
 
 #include "app/DesktopWindow.hpp"
+#include "app/DisplayCheck.hpp"
 #include "app/FrameStats.hpp"
 #include "app/KeyMoments.hpp"
+#include "app/ScreenshotSaver.hpp"
+#include "app/StopSignals.hpp"
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
@@ -70,9 +73,12 @@ class GameRun {
         if (!openDisplay()) return 1;
         startDrivers();
         const int totalFrames = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
-        for (int frame = 0; running_ && !exitCode_ && (totalFrames < 0 || frame < totalFrames); ++frame)
+        for (int frame = 0;
+             running_ && !exitCode_ && !StopSignals::received() && (totalFrames < 0 || frame < totalFrames);
+             ++frame)
             runFrame(frame);
         finish();
+        if (int signal = StopSignals::received()) return StopSignals::exitCodeFor(signal);
         return exitCode_.value_or(0);
     }
 
@@ -88,12 +94,18 @@ class GameRun {
                          root.c_str());
             return false;
         }
+        StopSignals::watch();
         if (o_.headless) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "pelu-clinic: SDL could not start: %s\n", SDL_GetError());
+            return false;
+        }
+        if (!o_.headless && !DisplayCheck::hasDisplay()) {
+            std::fputs("pelu-clinic: no display: use --headless\n", stderr);
+            SDL_Quit();
             return false;
         }
         if (!o_.platform.empty()) stage::Device::setPlatformOverride(o_.platform);
@@ -180,7 +192,8 @@ class GameRun {
     void startDrivers() {
         if (!o_.screenshots.empty()) {
             fs::create_directories(o_.screenshots);
-            drivers_.push_back(std::make_unique<KeyMoments>(*renderer_, o_.screenshots));
+            saver_ = std::make_unique<ScreenshotSaver>(*renderer_);
+            drivers_.push_back(std::make_unique<KeyMoments>(*saver_, o_.screenshots));
         }
         for (auto& driver : drivers_)
             stage::runGuarded([&] { driver->start(); });
@@ -224,13 +237,12 @@ class GameRun {
     // A screenshot every second of play.
     void takeScreenshot(int frame) {
         if (!o_.screenshots.empty() && (frame + 1) % 60 == 0)
-            renderer_->saveScreenshot(shotName(o_.screenshots, ++shots_));
+            saver_->save(shotName(o_.screenshots, ++shots_));
     }
 
     // --- shut-down ---------------------------------------------------------------------------
     void finish() {
-        if (!o_.screenshots.empty())
-            renderer_->saveScreenshot((fs::path(o_.screenshots) / "final.png").string());
+        if (saver_) saver_->save((fs::path(o_.screenshots) / "final.png").string());
         if (stats_) std::fputs(stats_->report().c_str(), stdout);
         stats_.reset();
         stage::Director::instance().reset();
@@ -245,6 +257,7 @@ class GameRun {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
     std::unique_ptr<FrameStats> stats_;
+    std::unique_ptr<ScreenshotSaver> saver_;
     stage::SdlInput input_;
     std::unique_ptr<MyApp> app_;
     FrameDrivers drivers_;
