@@ -24,3 +24,5 @@ RIGS += ["prick_patient", "tweezers", "ointment_tube", "prick_prop", "mosquito_p
 PICTURES += ["prick"]
 SOUNDS += ["ointment_sounds"]
 SOUNDS += ["fever_vaccine_sfx", "fever_vaccine_voices"]
+# the parents' corner on the title, and the program's icon at the desktop sizes
+PICTURES += ["corner"]

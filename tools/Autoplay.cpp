@@ -1,22 +1,21 @@
 #include "tools/Autoplay.hpp"
 
+#include <optional>
+
 #include "app/config/CharacterConfig.hpp"
+#include "app/config/TreatmentConfig.hpp"
 #include "app/scenes/SelScene.hpp"
 #include "app/scenes/StartScene.hpp"
-#include "app/treatments/BumpHead.hpp"
-#include "app/treatments/Eye.hpp"
-#include "app/treatments/Fever.hpp"
-#include "app/treatments/Mosquito.hpp"
-#include "app/treatments/Prick.hpp"
+#include "app/treatments/DemoBase.hpp"
 #include "app/treatments/TreatmentClasses.hpp"
-#include "app/treatments/Trip.hpp"
-#include "app/treatments/Vaccine.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/TouchDispatcher.hpp"
-#include "tools/OintmentPlans.hpp"
-#include "tools/TreatmentPlans.hpp"
+#include "tools/Plans.hpp"
+
+using autoplay::ownCentre;
+using autoplay::tap;
 
 namespace {
 
@@ -33,31 +32,6 @@ void collectTouchable(const std::shared_ptr<stage::Node>& node,
 }  // namespace
 
 Autoplay::Autoplay(std::uint64_t seed) : random_(seed), luck_(static_cast<std::uint32_t>(seed)) {}
-
-std::vector<Autoplay::Step> Autoplay::tap(stage::Vec2 point) {
-    return {{Step::Kind::Down, point},
-            {Step::Kind::Wait, point},
-            {Step::Kind::Wait, point},
-            {Step::Kind::Up, point}};
-}
-
-std::vector<Autoplay::Step> Autoplay::drag(stage::Vec2 a, stage::Vec2 b, int frames) {
-    std::vector<Step> steps{{Step::Kind::Down, a}};
-    for (int i = 1; i <= frames; ++i)
-        steps.push_back({Step::Kind::Move, a + (b - a) * (float(i) / float(frames))});
-    steps.push_back({Step::Kind::Up, b});
-    return steps;
-}
-
-stage::Vec2 Autoplay::screenCentre(const stage::Node& node) {
-    stage::Rect box = node.getCascadeBoundingBox();
-    return {box.getMidX(), box.getMidY()};
-}
-
-stage::Vec2 Autoplay::ownCentre(const stage::Node& node) {
-    stage::Size size = node.getNodeSize();
-    return node.convertToWorldSpace({size.width / 2, size.height / 2});
-}
 
 void Autoplay::beforeUpdate(int, float dt) {
     auto& touches = stage::Director::instance().touchDispatcher();
@@ -178,24 +152,12 @@ bool Autoplay::playLobby(SelScene& lobby) {
         }
         if (game->hasWon()) return true;  // the patient smiles; the celebration follows
         ++memory_.moves;
-        std::vector<Step> plan;
-        if (auto* trip = dynamic_cast<Trip*>(game))
-            plan = autoplay::planTrip(*trip, memory_);
-        else if (auto* eye = dynamic_cast<Eye*>(game))
-            plan = autoplay::planEye(*eye, memory_);
-        else if (auto* bump = dynamic_cast<BumpHead*>(game))
-            plan = autoplay::planBumpHead(*bump, memory_);
-        else if (auto* prick = dynamic_cast<Prick*>(game))
-            plan = autoplay::planPrick(*prick, memory_);
-        else if (auto* mosquito = dynamic_cast<Mosquito*>(game))
-            plan = autoplay::planMosquito(*mosquito, memory_);
-        else if (auto* fever = dynamic_cast<Fever*>(game))
-            plan = autoplay::planFever(*fever, memory_);
-        else if (auto* vaccine = dynamic_cast<Vaccine*>(game))
-            plan = autoplay::planVaccine(*vaccine, memory_);
+        const autoplay::Plan* plan = autoplay::findPlan(treatment::demoRow(game->aniIndex).game);
+        std::optional<autoplay::Steps> steps = plan ? (*plan)(*game, memory_) : std::nullopt;
+        if (steps)
+            queue(std::move(*steps));
         else
             touchSomething(*game);
-        queue(std::move(plan));
         return true;
     }
     if (cure && lobby.getIllnessAnimal() && !lobby.getHomeBtn()->isVisible()) {

@@ -5,8 +5,8 @@
 // It knows the title (it taps the play control), the waiting room (it taps the bubble's ailment
 // picture when it shows, and calls a patient it can treat through the ailment panel when the one in
 // the room has no game yet) and the treatments it has plans for, which it cures the way a child
-// does, missing now and then (TreatmentPlans, OintmentPlans). Anywhere else it touches something
-// that answers to touch.
+// does, missing now and then: the plan registered for the game's class name (Plans). Anywhere else it touches
+// something that answers to touch.
 //
 // It drives a run as a FrameDriver: pelu-clinic attaches it for --autoplay; tests call it
 // before each frame they step.
@@ -19,13 +19,12 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "app/FrameDriver.hpp"
-#include "engine/core/Geometry.hpp"
+#include "tools/Steps.hpp"
 
 namespace stage {
 class Node;
@@ -48,40 +47,10 @@ class Autoplay : public FrameDriver {
         leaves_ = leaves;
     }
 
-    // A gesture is a list of finger steps, one per frame: down, moves, up, waits.
-    struct Step {
-        enum class Kind { Down, Move, Up, Wait, BackKey } kind;
-        stage::Vec2 point;
-        // Wait only: the finger stays as it is until `until` holds (checked every frame) or `limit`
-        // frames have passed; without `until` the wait lasts `limit` frames.
-        std::function<bool()> until = {};
-        int limit = 1;
-    };
+    using Step = autoplay::Step;
+    using Memory = autoplay::Memory;
     void queue(std::vector<Step> gesture) { pending_.insert(pending_.end(), gesture.begin(), gesture.end()); }
     bool isBusy() const { return !pending_.empty(); }
-
-    // A tap at a point: down, a few frames held, up.
-    static std::vector<Step> tap(stage::Vec2 point);
-    // A drag from a to b over the given number of frames.
-    static std::vector<Step> drag(stage::Vec2 a, stage::Vec2 b, int frames);
-    // The centre of a node on screen, from its cascade bounding box.
-    static stage::Vec2 screenCentre(const stage::Node& node);
-    // The centre of a node's own rectangle on screen.
-    static stage::Vec2 ownCentre(const stage::Node& node);
-
-    // What the bot remembers about the treatment in front of it (reset for every new one).
-    struct Memory {
-        const void* game = nullptr;
-        int wipes[2] = {0, 0};  // releases of the cotton bud and of the disinfectant
-        int plasterTries = 0;
-        int iceBagTries = 0;
-        bool eyeMissed = false;
-        int tries[2] = {0, 0};  // releases of the first and the second tool that goes on a target
-        int strokes = 0;
-        stage::Vec2 toolSeen = {-1e6f, -1e6f};  // where the tool lay at the last look
-        unsigned luck = 0;                      // the bot's own draw for this treatment
-        int moves = 0;                          // looks taken at this treatment
-    };
 
   private:
     // This visit's whims, drawn when its patient walks in.

@@ -9,7 +9,11 @@
 namespace autoplay {
 namespace {
 
-using Kind = Autoplay::Step::Kind;
+using Kind = Step::Kind;
+
+// What the plans count in Memory::counts.
+constexpr std::size_t THERMOMETER_TRIES = 0, JUG_TRIES = 1;   // the fever
+constexpr std::size_t SYRINGE_TRIES = 0, COTTON_STROKES = 1;  // the vaccination
 
 constexpr float SLOW_STEP = 3;   // a stroke too slow to wipe (under 6 points an event)
 constexpr float BRISK_STEP = 9;  // one that wipes
@@ -21,13 +25,13 @@ constexpr stage::Vec2 SYRINGE_MISS = {-40, -100};
 
 // The tool waits for the finger: it takes touches and lies where it lay at the last look (a tool
 // still flying back has moved since).
-bool resting(BonesEx& tool, Autoplay::Memory& memory) {
+bool resting(BonesEx& tool, Memory& memory) {
     const auto& area = tool.getTouchNode();
     if (!area || !area->isTouchEnabled() || !isShown(tool)) return false;
     stage::Vec2 seen = std::exchange(memory.toolSeen, tool.getPosition());
     return seen.distance(memory.toolSeen) < 0.5f;
 }
-bool resting(stage::Node& tool, Autoplay::Memory& memory) {
+bool resting(stage::Node& tool, Memory& memory) {
     if (!tool.isTouchEnabled() || !isShown(tool)) return false;
     stage::Vec2 seen = std::exchange(memory.toolSeen, tool.getPosition());
     return seen.distance(memory.toolSeen) < 0.5f;
@@ -70,30 +74,30 @@ Steps smooth(Fever& game) {
 
 }  // namespace
 
-Steps planFever(Fever& game, Autoplay::Memory& memory) {
+Steps planFever(Fever& game, Memory& memory) {
     if (!game.thermometerPlaced) {
         if (!resting(*game.thermometer, memory)) return {};
         stage::Vec2 at = game.thermometer->getPosition();
         stage::Vec2 to = dropFor(at, game.thermometerTip(), centre(game.mouthArea->getBoundingBox()));
-        return carryTo(Autoplay::ownCentre(*game.thermometer->getTouchNode()),
-                       firstMisses(memory.tries[0], to, THERMOMETER_MISS));
+        return carryTo(ownCentre(*game.thermometer->getTouchNode()),
+                       firstMisses(memory.counts[THERMOMETER_TRIES], to, THERMOMETER_MISS));
     }
     if (!game.cupFilled) {
         if (!resting(*game.waterJug, memory)) return {};
         stage::Vec2 target = centre(game.cupArea->getCascadeBoundingBox());
-        return carryTo(Autoplay::ownCentre(*game.waterJug->getTouchNode()),
-                       firstMisses(memory.tries[1], target, JUG_MISS));
+        return carryTo(ownCentre(*game.waterJug->getTouchNode()),
+                       firstMisses(memory.counts[JUG_TRIES], target, JUG_MISS));
     }
     const stage::Vec2 forehead = game.foreheadLine->getPosition();
     const bool patch = (memory.luck & PATCH_CHOICE) != 0;
     if (patch && game.heatSink) {
         if (game.leftArea) return game.winFlag ? Steps{} : smooth(game);
         if (game.foreheadOccupied || !resting(*game.heatSink, memory)) return {};
-        return carryTo(Autoplay::ownCentre(*game.heatSink->getTouchNode()), forehead);
+        return carryTo(ownCentre(*game.heatSink->getTouchNode()), forehead);
     }
     if (!patch && game.towel) {
         if (!resting(*game.towel, memory)) return {};
-        stage::Vec2 grab = Autoplay::ownCentre(*game.towel);
+        stage::Vec2 grab = ownCentre(*game.towel);
         // A hot towel comes off to the side; a fresh one goes on the forehead.
         if (game.redFlag) return carryTo(grab, grab + stage::Vec2(180, -120));
         if (game.foreheadOccupied) return {};
@@ -102,7 +106,7 @@ Steps planFever(Fever& game, Autoplay::Memory& memory) {
     return {};
 }
 
-Steps planVaccine(Vaccine& game, Autoplay::Memory& memory) {
+Steps planVaccine(Vaccine& game, Memory& memory) {
     if (!game.cuttonFlag) {
         if (!resting(*game.cutton, memory)) return {};
         // The tip goes from beside the spot across it; the first stroke, by chance, too slowly.
@@ -110,9 +114,9 @@ Steps planVaccine(Vaccine& game, Autoplay::Memory& memory) {
         stage::Vec2 spot = centre(game.cuttonArea->getBoundingBox());
         stage::Vec2 from = dropFor(at, game.cottonTip(), spot + stage::Vec2(80, 0));
         stage::Vec2 to = dropFor(at, game.cottonTip(), spot - stage::Vec2(80, 0));
-        bool slow = memory.strokes++ == 0 && (memory.luck & SLOW_STROKE_CHOICE) != 0;
+        bool slow = memory.counts[COTTON_STROKES]++ == 0 && (memory.luck & SLOW_STROKE_CHOICE) != 0;
         // While dragged, the cotton stands at the finger.
-        stage::Vec2 grab = Autoplay::ownCentre(*game.cutton);
+        stage::Vec2 grab = ownCentre(*game.cutton);
         Steps steps{{Kind::Down, grab}};
         moveAlong(steps, grab, from, TRAVEL_STEP);
         moveAlong(steps, from, to, slow ? SLOW_STEP : BRISK_STEP);
@@ -123,11 +127,11 @@ Steps planVaccine(Vaccine& game, Autoplay::Memory& memory) {
         if (!resting(*game.needle, memory)) return {};
         stage::Vec2 at = game.needle->getPosition();
         stage::Vec2 to = dropFor(at, game.needleTip(), centre(game.cuttonArea->getBoundingBox()));
-        return carryTo(Autoplay::ownCentre(*game.needle->getTouchNode()),
-                       firstMisses(memory.tries[0], to, SYRINGE_MISS));
+        return carryTo(ownCentre(*game.needle->getTouchNode()),
+                       firstMisses(memory.counts[SYRINGE_TRIES], to, SYRINGE_MISS));
     }
     for (const auto& area : {game.needleArea, game.needleArea2})
-        if (area->isTouchEnabled() && isShown(*area)) return Autoplay::tap(Autoplay::ownCentre(*area));
+        if (area->isTouchEnabled() && isShown(*area)) return tap(ownCentre(*area));
     return {};
 }
 

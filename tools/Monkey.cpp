@@ -75,10 +75,10 @@ void Monkey::queueChaos() {
     using Step = Autoplay::Step;
     int pick = coin(100);
     if (pick < 40) {
-        auto gesture = Autoplay::tap(anywhere());
+        auto gesture = autoplay::tap(anywhere());
         chaos_.insert(chaos_.end(), gesture.begin(), gesture.end());
     } else if (pick < 60) {
-        auto gesture = Autoplay::drag(anywhere(), anywhere(), 2 + coin(40));
+        auto gesture = autoplay::drag(anywhere(), anywhere(), 2 + coin(40));
         chaos_.insert(chaos_.end(), gesture.begin(), gesture.end());
     } else if (pick < 72) {
         stage::Vec2 at = anywhere();

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/FrameDriver.hpp"
+#include "app/config/LobbyConfig.hpp"
 #include "engine/core/Geometry.hpp"
 #include "tools/Autoplay.hpp"
 #include "tools/PlayCounts.hpp"
@@ -46,7 +47,7 @@ class IllnessAnimal;
 class Monkey : public FrameDriver {
   public:
     static constexpr int DRAW_EVERY = 30;
-    static constexpr int ROTATION = 7;  // arrivals
+    static constexpr int ROTATION = lobby::PATIENT_COUNT;  // arrivals
     static constexpr double MEASURE_DELAY = 2;
 
     Monkey(std::uint64_t seed, double seconds);

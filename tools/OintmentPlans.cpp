@@ -8,14 +8,12 @@
 #include "app/treatments/Mosquito.hpp"
 #include "app/treatments/Prick.hpp"
 #include "engine/core/Director.hpp"
-#include "tools/TreatmentPlans.hpp"
+#include "tools/Steps.hpp"
 
 namespace autoplay {
 namespace {
 
-using Step = Autoplay::Step;
-using Kind = Autoplay::Step::Kind;
-using Steps = std::vector<Step>;
+using Kind = Step::Kind;
 
 constexpr int DROP_FRAMES = 60;  // the tweezers' drop movement takes half a second
 constexpr int SPOT_PAUSE = 24;   // after a cover no spot can be met for 0.3 s
@@ -45,7 +43,7 @@ stage::Vec2 grabPoint(const BonesEx& tool) {
 }
 
 void tapAt(Steps& steps, stage::Vec2 point) {
-    for (const Step& s : Autoplay::tap(point))
+    for (const Step& s : tap(point))
         steps.push_back(s);
     steps.push_back({Kind::Wait, point, {}, RUB_GAP});
 }
@@ -97,7 +95,7 @@ bool rubbing(const OintmentAndRed& ointment) {
 
 }  // namespace
 
-Steps planPrick(Prick& game, Autoplay::Memory&) {
+Steps planPrick(Prick& game, Memory&) {
     if (game.curState == Prick::State::ci && grabbable(*game.tweezers)) {
         for (std::size_t i = 0; i < game.ciFlag.size(); ++i) {
             if (!game.ciFlag[i] || !game.thornAreas[i]) continue;
@@ -137,7 +135,7 @@ Steps planPrick(Prick& game, Autoplay::Memory&) {
     return {};
 }
 
-Steps planMosquito(Mosquito& game, Autoplay::Memory& memory) {
+Steps planMosquito(Mosquito& game, Memory& memory) {
     const auto timing = static_cast<MosquitoTiming>(memory.luck % 3);
     const float W = stage::Director::instance().getVisibleSize().width;
     std::vector<std::size_t> present;

@@ -4,9 +4,7 @@
 // before the ointment, while it goes on, or well after the rubbing, as the seed has it.
 #pragma once
 
-#include <vector>
-
-#include "tools/Autoplay.hpp"
+#include "tools/Steps.hpp"
 
 class Mosquito;
 class Prick;
@@ -17,7 +15,7 @@ namespace autoplay {
 // one just after the last rub, or all of them more than three seconds after it.
 enum class MosquitoTiming { Before, During, After };
 
-std::vector<Autoplay::Step> planPrick(Prick& game, Autoplay::Memory& memory);
-std::vector<Autoplay::Step> planMosquito(Mosquito& game, Autoplay::Memory& memory);
+Steps planPrick(Prick& game, Memory& memory);
+Steps planMosquito(Mosquito& game, Memory& memory);
 
 }  // namespace autoplay

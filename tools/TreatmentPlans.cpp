@@ -9,12 +9,17 @@
 #include "app/treatments/BumpHead.hpp"
 #include "app/treatments/Eye.hpp"
 #include "app/treatments/Trip.hpp"
+#include "engine/core/Node.hpp"
 
 namespace autoplay {
 namespace {
 
-using Step = Autoplay::Step;
-using Kind = Autoplay::Step::Kind;
+using Kind = Step::Kind;
+
+// What the plans count in Memory::counts.
+constexpr std::size_t COTTON_WIPES = 0, DISINFECTANT_WIPES = 1, PLASTER_TRIES = 2;  // the knee
+constexpr std::size_t DROPS_MISSED = 0;                                             // the eyes
+constexpr std::size_t ICE_BAG_TRIES = 0;                                            // the head
 
 // The current game of this kind, if the one the bot started with still runs.
 template <class Game>
@@ -43,8 +48,8 @@ Steps wipe(const Eraser& eraser, int attempt) {
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
-    stage::Vec2 grab = Autoplay::ownCentre(*eraser.cottonBud);
-    if (maxX < 0) return Autoplay::tap(grab);  // nothing shows any more: a tap runs the test
+    stage::Vec2 grab = ownCentre(*eraser.cottonBud);
+    if (maxX < 0) return tap(grab);  // nothing shows any more: a tap runs the test
 
     stage::Vec2 origin = eraser.rtex->convertToWorldSpace({0, 0});
     float x0 = origin.x + float(minX), x1 = origin.x + float(maxX + 1);
@@ -77,13 +82,13 @@ Steps wipe(const Eraser& eraser, int attempt) {
     return steps;
 }
 
-Steps stickPlaster(Trip& game, Autoplay::Memory& memory) {
+Steps stickPlaster(Trip& game, Memory& memory) {
     for (const auto& plaster : game.woundplast) {
         // Lying in its slot (a returning plaster is still turned).
         if (!isShown(*plaster) || !plaster->isTouchEnabled() || plaster->getRotation() != 0) continue;
         stage::Vec2 target = game.dottedLine->convertToWorldSpaceAR({0, 0});
-        if (memory.plasterTries++ == 0) target = target + stage::Vec2(-130, 60);  // beside the wound
-        return carryTo(Autoplay::ownCentre(*plaster), target);
+        if (memory.counts[PLASTER_TRIES]++ == 0) target = target + stage::Vec2(-130, 60);  // beside the wound
+        return carryTo(ownCentre(*plaster), target);
     }
     return {};
 }
@@ -103,38 +108,16 @@ stage::Vec2 above(const stage::Node& area, float height) {
     return {box.getMidX(), box.getMaxY() + height};
 }
 
-// --- the bumped head -------------------------------------------------------------------------
-
 }  // namespace
 
-void moveAlong(Steps& steps, stage::Vec2 from, stage::Vec2 to, float step) {
-    int count = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-    for (int i = 1; i <= count; ++i)
-        steps.push_back({Kind::Move, from + (to - from) * (float(i) / float(count))});
-}
-
-Steps carryTo(stage::Vec2 from, stage::Vec2 target) {
-    Steps steps{{Kind::Down, from}};
-    moveAlong(steps, from, target, CARRY_STEP);
-    steps.push_back({Kind::Wait, target, {}, 3});
-    steps.push_back({Kind::Up, target});
-    return steps;
-}
-
-bool isShown(const stage::Node& node) {
-    for (const stage::Node* n = &node; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
-Steps planTrip(Trip& game, Autoplay::Memory& memory) {
-    if (ready(game.cotton.get())) return wipe(*game.cotton, memory.wipes[0]++);
-    if (ready(game.disinfect.get())) return wipe(*game.disinfect, memory.wipes[1]++);
+Steps planTrip(Trip& game, Memory& memory) {
+    if (ready(game.cotton.get())) return wipe(*game.cotton, memory.counts[COTTON_WIPES]++);
+    if (ready(game.disinfect.get())) return wipe(*game.disinfect, memory.counts[DISINFECTANT_WIPES]++);
     if (!game.winFlag && game.dottedLine) return stickPlaster(game, memory);
     return {};
 }
 
-Steps planEye(Eye& game, Autoplay::Memory& memory) {
+Steps planEye(Eye& game, Memory& memory) {
     if (game.happyFlag || !game.eyedrops || !isShown(*game.eyedrops)) return {};
     const auto& area = game.eyedrops->getTouchNode();
     if (!area || !area->isTouchEnabled()) return {};
@@ -143,16 +126,16 @@ Steps planEye(Eye& game, Autoplay::Memory& memory) {
     constexpr int EYE_FRAMES = 6 * 60;  // long enough for three drops and their fall
 
     std::weak_ptr<stage::Node> self = game.getSharedPtr();
-    Steps steps{{Kind::Down, Autoplay::ownCentre(*area)}};
+    Steps steps{{Kind::Down, ownCentre(*area)}};
     stage::Vec2 at = steps.front().point;
     auto holdAt = [&](stage::Vec2 spot, std::function<bool()> until, int frames) {
         moveAlong(steps, at, spot, CARRY_STEP);
         at = spot;
         steps.push_back({Kind::Wait, spot, std::move(until), frames});
     };
-    if (!memory.eyeMissed) {
+    if (memory.counts[DROPS_MISSED] == 0) {
         // The first drop falls between the eyes.
-        memory.eyeMissed = true;
+        memory.counts[DROPS_MISSED] = 1;
         stage::Rect left = game.leftEyeArea->getOwnWorldBox(), right = game.rightEyeArea->getOwnWorldBox();
         holdAt({(left.getMaxX() + right.getMinX()) / 2, left.getMaxY() + HOLD_HEIGHT}, {}, DROP_FRAMES);
     }
@@ -170,7 +153,7 @@ Steps planEye(Eye& game, Autoplay::Memory& memory) {
     return steps;
 }
 
-Steps planBumpHead(BumpHead& game, Autoplay::Memory& memory) {
+Steps planBumpHead(BumpHead& game, Memory& memory) {
     if (!game.collideFlag) {
         const auto& area = game.iceBag->getTouchNode();
         if (!area || !area->isTouchEnabled() || !isShown(*game.iceBag)) return {};
@@ -178,11 +161,12 @@ Steps planBumpHead(BumpHead& game, Autoplay::Memory& memory) {
         stage::Vec2 seen = std::exchange(memory.toolSeen, game.iceBag->getPosition());
         if (seen.distance(memory.toolSeen) > 0.5f) return {};
         stage::Vec2 target = game.dotteLine->convertToWorldSpaceAR({0, 0});
-        if (memory.iceBagTries++ == 0) target = game.patientPosition() + stage::Vec2(0, 130);  // on its tummy
-        return carryTo(Autoplay::ownCentre(*area), target);
+        if (memory.counts[ICE_BAG_TRIES]++ == 0)
+            target = game.patientPosition() + stage::Vec2(0, 130);  // on its tummy
+        return carryTo(ownCentre(*area), target);
     }
     if (game.headIceBag && game.headIceBag->isTouchEnabled() && isShown(*game.headIceBag))
-        return Autoplay::tap(Autoplay::ownCentre(*game.headIceBag));
+        return tap(ownCentre(*game.headIceBag));
     return {};
 }
 

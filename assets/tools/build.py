@@ -45,6 +45,23 @@ def build_pictures(mods, pool):
     print("  %d pictures" % len(names))
 
 
+def build_icons(pool):
+    """The program's icon at every desktop size, into res/icons/NxN.png."""
+    from art import corner
+    d = Doc()
+    corner.icon(d)
+
+    def one(size):
+        svg = d.svg(corner.ICON_BOX, scale=size / corner.ICON_BOX[2])
+        tmp = raster.cache_path("icons", "%d.png" % size)
+        raster.render_svg(svg, tmp)
+        raster.finish_png(tmp, os.path.join(RES, "icons", "%dx%d.png" % (size, size)))
+
+    for fu in [pool.submit(one, s) for s in corner.ICON_SIZES]:
+        fu.result()
+    print("  %d icon sizes" % len(corner.ICON_SIZES))
+
+
 def build_particles(mods):
     from lib import particles
     n = 0
@@ -89,6 +106,8 @@ def main(argv):
         if want("pictures", catalog.PICTURES):
             print("pictures")
             build_pictures(want("pictures", catalog.PICTURES), pool)
+            if full or not sel["pictures"] or "corner" in sel["pictures"]:
+                build_icons(pool)
         if want("rigs", catalog.RIGS):
             print("rigs")
             build_rigs(want("rigs", catalog.RIGS), pool)

@@ -1,6 +1,11 @@
 // The error guard: every entry from the frame loop (touch, key, timer, action callback, movement and
 // frame events, load completions) runs inside runGuarded(). A programming error is an exception; the
-// guard prints one report and the loop goes on with the next event. Nothing else catches.
+// guard prints one report and the loop goes on with the next event. The guard is the only catch that
+// swallows one. The engine's other catches are of two kinds: the saved-state stores turn a failure
+// of the disk into a result (a damaged file set aside for a fresh one; play kept in memory while the
+// file cannot be reached, ResilientKeyValueStore) and parseJson turns a syntax error into the file's
+// error message; the SQLite store, the armature builder and the audio loader clean up and rethrow
+// (the loader hands a decoder's exception to the UI thread to be rethrown there, behind the guard).
 //
 // Report format, written to stderr (or to the reporter set for tests):
 //   ----------------------------------------      (40 dashes)

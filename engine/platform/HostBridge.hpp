@@ -1,9 +1,11 @@
 // HostBridge: the one-way channel from the game to the native application around it (the host).
 //
 // The game sends short text commands ("showb", "quit", ...) with one text argument and never waits
-// for an answer. On phones the bridge calls into the host's native code; on the desktop the host
-// is simulated by DesktopHostBridge (logs the commands, ends the game on "quit"), and tests use
-// RecordingHostBridge. Called from the UI thread only.
+// for an answer. On phones the bridge calls into the host's native code (JniHostBridge,
+// ObjcHostBridge; NativeHost says whether the game runs inside such a host); on the desktop the
+// host is simulated by DesktopHostBridge (logs the commands, ends the game on "quit"), and tests use
+// RecordingHostBridge. The game calls it from the UI thread (the phone bridges take other threads
+// too).
 #pragma once
 
 #include <functional>

@@ -15,8 +15,8 @@ union SDL_Event;
 namespace desktop {
 
 inline constexpr const char* WINDOW_TITLE = "Pelu's Clinic";
-// Below the picture folder of res/.
-inline constexpr const char* WINDOW_ICON = "phone_en_pic/achievement.png";
+// Below res/: Pelu's face, as in the desktop's menu.
+inline constexpr const char* WINDOW_ICON = "icons/128x128.png";
 
 // A resizable window of that size in pixels with the game's title and icon; null (and SDL's error)
 // when none can be made.

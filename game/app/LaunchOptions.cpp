@@ -28,6 +28,10 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
+const char* gameVersion() {
+    return PELU_VERSION;
+}
+
 std::string LaunchOptions::prepareOutputs() const {
     namespace fs = std::filesystem;
     if (!screenshots.empty()) {
@@ -78,6 +82,9 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
     cli.add_option("--host-log", o.hostLog, "Write each host command as one line to this file");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved state");
     cli.add_flag("--mute", o.mute, "No sound");
+    cli.add_flag("--verbose", o.verbose, "Also print the host commands and debug lines");
+    cli.set_version_flag("--version", std::string("pelu-clinic ") + gameVersion(),
+                         "Print the version and exit");
     double monkey = 0;
     auto* monkeyOpt = cli.add_option("--monkey", monkey,
                                      "Monkey play for this many seconds of game time; exits 1 on an error "
@@ -88,6 +95,9 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         result.message = cli.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.message = std::string("pelu-clinic ") + gameVersion() + "\n";
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;

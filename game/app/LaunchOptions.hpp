@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/config/LobbyConfig.hpp"
+
 struct LaunchOptions {
     bool headless = false;
     bool autoplay = false;
@@ -18,12 +20,14 @@ struct LaunchOptions {
     std::string hostLog;
     std::string dataDir;
     bool mute = false;
+    // The host commands and debug lines on the console too; by default only what a parent must know.
+    bool verbose = false;
     // Headless runs draw a frame only when its pixels are wanted, unless this is set.
     bool drawEveryFrame = false;
     // Print the frame-time statistics at exit.
     bool frameStats = false;
     // With autoplay: the run ends once this many patients are cured.
-    int cures = 7;
+    int cures = lobby::PATIENT_COUNT;
     // Seconds of monkey play: random taps, drags, presses, keys, switches and resizes mixed with the
     // bot's moves, watching for error reports and growth.
     std::optional<double> monkey;
@@ -44,5 +48,8 @@ struct LaunchOptions {
 struct LaunchOptions::Result {
     std::optional<LaunchOptions> options;
     int exitCode = 0;
-    std::string message;  // help text or the error
+    std::string message;  // help text, the version or the error
 };
+
+// The program's version, as the build names it.
+const char* gameVersion();

@@ -12,14 +12,15 @@
 #include "app/DesktopWindow.hpp"
 #include "app/DisplayCheck.hpp"
 #include "app/FrameStats.hpp"
+#include "app/HostChoice.hpp"
 #include "app/KeyMoments.hpp"
 #include "app/ScreenshotSaver.hpp"
 #include "app/StopSignals.hpp"
-#include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
 #include "app/elements/MyApp.hpp"
+#include "app/elements/ParentChoices.hpp"
 #include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
@@ -27,7 +28,6 @@
 #include "engine/core/MainQueue.hpp"
 #include "engine/input/SdlInput.hpp"
 #include "engine/platform/DataFolder.hpp"
-#include "engine/platform/DesktopHostBridge.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/KeyValueStore.hpp"
@@ -39,12 +39,23 @@ namespace fs = std::filesystem;
 std::string findGameRoot(const char* argv0) {
     if (const char* root = std::getenv("PELU_ROOT"); root && *root) return root;
     std::error_code ec;
-    fs::path dir = fs::weakly_canonical(fs::path(argv0 ? argv0 : "."), ec).parent_path();
-    for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
-        if (fs::is_directory(p / "res")) return p.string();
+    // Started by name from the PATH, argv0 holds no folder: the kernel knows where the program is.
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || program.empty()) program = fs::weakly_canonical(fs::path(argv0 ? argv0 : "."), ec);
+    if (std::string root = gameRootAbove(program.string()); !root.empty()) return root;
+    return fs::current_path().string();
+}
+
+std::string gameRootAbove(const std::string& programPath) {
+    std::error_code ec;
+    for (fs::path p = fs::path(programPath).parent_path(); !p.empty(); p = p.parent_path()) {
+        if (fs::is_directory(p / "res", ec)) return p.string();
+        // Installed: <prefix>/bin/pelu-clinic with its files in <prefix>/share/pelu-clinic.
+        if (fs::path shared = p / "share" / DATA_FOLDER_NAME; fs::is_directory(shared / "res", ec))
+            return shared.string();
         if (p == p.parent_path()) break;
     }
-    return fs::current_path().string();
+    return "";
 }
 
 namespace {
@@ -110,6 +121,10 @@ class GameRun {
         }
         if (!o_.platform.empty()) stage::Device::setPlatformOverride(o_.platform);
         if (!o_.lang.empty()) stage::Device::setLanguageOverride(o_.lang);
+        // --lang and --mute win over the parents' corner for this run.
+        ParentChoices::holdForThisRun(!o_.lang.empty(), o_.mute);
+        // A parent sees only what they must know; --verbose adds the debug lines.
+        DEBUG_LEVEL = o_.verbose ? 1 : 0;
         stage::FileUtils::instance().setRootFolder(root);
         setDeployment(Deployment::load((fs::path(root) / "deployment.cfg").string()));
         return true;
@@ -123,13 +138,7 @@ class GameRun {
     }
 
     void startHost() {
-        stage::DesktopHostBridge::Options hostOptions;
-        hostOptions.logFile = o_.hostLog;
-        hostOptions.maskedCommands = {orv::host::INIT_KEY1, orv::host::INIT_KEY2};
-        hostOptions.quitCommand = orv::host::QUIT;
-        auto host = std::make_unique<stage::DesktopHostBridge>(hostOptions);
-        host->setQuitHook([this] { running_ = false; });
-        stage::HostBridge::setShared(std::move(host));
+        stage::HostBridge::setShared(makeHostBridge(o_, [this] { running_ = false; }));
     }
 
     void startAudio() { stage::AudioEngine::setShared(stage::AudioEngine::createDesktop(o_.mute)); }

@@ -12,5 +12,8 @@
 int runGame(const LaunchOptions& options, FrameDrivers drivers = {});
 
 // The folder that holds res/ and deployment.cfg: $PELU_ROOT, else the nearest folder at or above
-// the executable's that has res/, else the current directory.
+// the executable's that has res/ (or, installed, share/pelu-clinic/res/), else the current
+// directory.
 std::string findGameRoot(const char* argv0);
+// The search of findGameRoot from the program's path; empty when nothing above it has the files.
+std::string gameRootAbove(const std::string& programPath);

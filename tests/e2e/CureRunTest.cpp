@@ -128,7 +128,7 @@ TEST_F(CureRun, TheBackButtonBringsTheNextPatientAtOnceWithoutCelebrationOrBanne
         ASSERT_TRUE(playUntil([this] { return !bot->isBusy(); }, 10));
         ASSERT_FALSE(game->hasWon());
         const double pressed = now();
-        tap(Autoplay::ownCentre(*game->backBtn));  // the child gives up
+        tap(autoplay::ownCentre(*game->backBtn));  // the child gives up
         EXPECT_EQ(game->bg, nullptr);
         ASSERT_NE(lobby()->getIllnessAnimal(), nullptr);
         EXPECT_EQ(lobby()->getIllnessAnimal()->index, next) << "the next patient walks in at once";
@@ -141,7 +141,7 @@ TEST_F(CureRun, TheBackButtonBringsTheNextPatientAtOnceWithoutCelebrationOrBanne
         EXPECT_TRUE(commandsSince(pressed).empty()) << "no banner command on this route";
         // Back to the title for the next case, as the home button would.
         lobby()->getHomeBtn()->setVisible(true);
-        tap(Autoplay::ownCentre(*lobby()->getHomeBtn()));
+        tap(autoplay::ownCentre(*lobby()->getHomeBtn()));
         ASSERT_TRUE(playUntil(
             [] {
                 auto* scene = stage::Director::instance().getRunningScene();

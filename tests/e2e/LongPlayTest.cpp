@@ -44,7 +44,7 @@ class LongPlay : public test::BotRunFixture {
         startVisit(patient);
         ASSERT_TRUE(playUntil([this] { return !bot->isBusy(); }, 10));
         ASSERT_TRUE(playUntil([&] { return game()->backBtn->isTouchEnabled(); }, 10));
-        tap(Autoplay::ownCentre(*game()->backBtn));
+        tap(autoplay::ownCentre(*game()->backBtn));
         frames(1);
     }
 };

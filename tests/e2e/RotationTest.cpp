@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,6 +30,7 @@
 #include "app/treatments/TreatmentClasses.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "support/game/GameFixture.hpp"
 #include "tools/Autoplay.hpp"
 #include "tools/CureGoal.hpp"
@@ -64,12 +66,13 @@ class WholeGameRotation : public test::GameFixture {};
 TEST_F(WholeGameRotation, SevenCuresAndTheEighthPatientOnANewShuffleWithEveryHostCommandInItsPlace) {
     addGameTreatments();
     std::set<int> registered;
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= lobby::PATIENT_COUNT; ++k)
         if (TreatmentClasses::find(lobby::CURE_CLASSES[static_cast<std::size_t>(k - 1)]))
             registered.insert(k);
     ASSERT_GE(registered.size(), REQUIRED_TREATMENTS);
 
     testing::internal::CaptureStderr();
+    const std::size_t decodes = stage::TextureCache::instance().getSyncDecodeCount();
     // The whims are random draws: with this seed the child dismisses and replays vignettes on the
     // way (the draws shift whenever a treatment joins the registry).
     startGame(22);
@@ -159,6 +162,9 @@ TEST_F(WholeGameRotation, SevenCuresAndTheEighthPatientOnANewShuffleWithEveryHos
         }
     }
     EXPECT_EQ(cured, registered);
+    // Every picture of every one of the seven treatments (and of the scenes around them) was decoded
+    // in the background before its game was built: no frame stalled on a decode.
+    EXPECT_EQ(stage::TextureCache::instance().getSyncDecodeCount(), decodes);
 
     // Seven cures used up the first shuffle: the eighth patient arrives from a new one.
     SelScene* lobby = SelScene::running();
@@ -171,7 +177,9 @@ TEST_F(WholeGameRotation, SevenCuresAndTheEighthPatientOnANewShuffleWithEveryHos
     for (const auto& shuffle : shuffles) {
         std::vector<int> sorted = shuffle;
         std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+        std::vector<int> everyone(lobby::PATIENT_COUNT);
+        std::iota(everyone.begin(), everyone.end(), 1);
+        EXPECT_EQ(sorted, everyone);
     }
     EXPECT_GE(replays, 1) << "the child never replayed a vignette";
 

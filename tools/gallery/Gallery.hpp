@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "app/config/LobbyConfig.hpp"
+
 namespace gallery {
 
 // All pictures live in the English folder (none differs by language); FileUtils finds it.
@@ -32,7 +34,7 @@ inline constexpr int PICTURE_CELL = 192;  // pixels
 inline constexpr int PICTURE_COLUMNS = 8;
 inline constexpr int FIGURE_CELL = 320;  // pixels
 inline constexpr int FRAMES_PER_MOVEMENT = 4;
-inline constexpr int COSTUME_COUNT = 7;
+inline constexpr int COSTUME_COUNT = lobby::PATIENT_COUNT;  // one a patient
 // The patient rig and its costume sheets "patient_1" … "patient_7" (the file lists the first).
 inline constexpr const char* PATIENT_FILE = "patient.json";
 inline constexpr const char* PATIENT_ARMATURE = "patient";

@@ -32,6 +32,10 @@ int playSound(const std::string& name, bool loop) {
     return stage::AudioEngine::shared().playEffect(name, loop, isVoiceClip(name));
 }
 
+int playSoundFile(const std::string& file, bool loop) {
+    return playSound(getMusicPath(file), loop);
+}
+
 void playRandBgMusic(const std::vector<std::string>& names) {
     int index = random(1, static_cast<int>(names.size()));
     playMusic(names[static_cast<std::size_t>(index - 1)]);

@@ -19,6 +19,9 @@ void playMusic(const std::string& name, bool loop = true);
 // stops it (AudioEngine::stopEffect), or 0 when the file cannot be played. A voice clip ducks the
 // music while it speaks.
 int playSound(const std::string& name, bool loop = false);
+// playSound of a file of the sound folders, named as the tables name it (getMusicPath picks its
+// language folder).
+int playSoundFile(const std::string& file, bool loop = false);
 
 // True for a sound path ("music_<lang>/<file>") whose file is spoken in the language folders, that
 // is, a voice clip rather than an effect (effects lie in the English folder alone).

@@ -8,6 +8,8 @@
 // where the dragged bag is put down, P + (0, 370).
 #pragma once
 
+#include <array>
+
 #include "engine/core/Geometry.hpp"
 
 namespace bumphead {
@@ -47,5 +49,10 @@ inline constexpr float PARTICLE_SCALE = 0.8f;
 inline constexpr const char* ICE_BAG_SOUND = "ice_bag.ogg";
 inline constexpr const char* PROMPT = "voice_ice_bag.ogg";
 inline constexpr const char* ICE_ON_SOUND = "ice_on_bump.ogg";
+
+// --- what the lobby loads for the game (its row of treatment::demoConfig) ---------------------
+// The finger hint's file is already among the lobby's own.
+inline constexpr std::array<const char*, 1> TOOL_FILES = {ICE_BAG_FILE};
+inline constexpr std::array<const char*, 1> PICTURES = {DOTTED_LINE};
 
 }  // namespace bumphead

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/config/LobbyConfig.hpp"
+#include "app/config/TreatmentConfig.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace lobby {
@@ -52,9 +53,13 @@ inline constexpr const char* QUESTION_MARK = "question_mark.png";
 inline constexpr std::array<const char*, PATIENT_COUNT> AILMENT_PICTURES = {
     "ailment_1.png", "ailment_2.png", "ailment_3.png", "ailment_4.png",
     "ailment_5.png", "ailment_6.png", "ailment_7.png"};
-// The treatment game each ailment picture starts.
-inline constexpr std::array<const char*, PATIENT_COUNT> CURE_CLASSES = {
-    "Trip", "Eye", "BumpHead", "Prick", "Fever", "Vaccine", "Mosquito"};
+// The treatment game each ailment picture starts, as registered in treatment::demoConfig.
+inline constexpr std::array<const char*, PATIENT_COUNT> CURE_CLASSES = [] {
+    std::array<const char*, PATIENT_COUNT> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = treatment::demoConfig[i].game;
+    return names;
+}();
 
 // --- the injury vignette (TipAnimal) --------------------------------------------------------
 struct VignetteRow {

@@ -67,4 +67,7 @@ inline constexpr const char* PROMPT = "voice_eye_drops.ogg";
 inline constexpr const char* DROP_SOUND = "eye_drop.ogg";
 inline constexpr const char* CURED_SOUND = "eye_cured.ogg";
 
+// --- what the lobby loads for the game (its row of treatment::demoConfig) ---------------------
+inline constexpr std::array<const char*, 2> TOOL_FILES = {BOTTLE_FILE, DROP_FILE};
+
 }  // namespace eye

@@ -8,6 +8,8 @@
 // turned 90 degrees lies upright on the forehead, where the forehead outline is.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Geometry.hpp"
 
 namespace fever {
@@ -165,5 +167,10 @@ inline constexpr const char* GULP_SOUND = "gulp.ogg";
 inline constexpr const char* TOWEL_ON_SOUND = "towel_on.ogg";
 inline constexpr const char* PATCH_ON_SOUND = "patch_on.ogg";
 inline constexpr const char* COOLING_SOUND = "cooling.ogg";
+
+// --- what the lobby loads for the game (its row of treatment::demoConfig) ---------------------
+inline constexpr std::array<const char*, 4> TOOL_FILES = {THERMOMETER_FILE, JUG_FILE, CUP_FILE, PATCH_FILE};
+inline constexpr std::array<const char*, 8> PICTURES = {TOWEL, HOT_TOWEL, CUP_OUTLINE, FOREHEAD_OUTLINE,
+                                                        GAUGE, MERCURY,   GAUGE_SHINE, GAUGE_HOT};
 
 }  // namespace fever

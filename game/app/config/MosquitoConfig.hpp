@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/config/OintmentConfig.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace mosquito {
@@ -55,5 +56,8 @@ inline constexpr int RUBS_PER_DAB = 2;
 inline constexpr const char* OINTMENT_PROMPT = "voice_ointment_bites.ogg";
 inline constexpr const char* MOSQUITO_SOUND = "mosquito_buzz.ogg";
 inline constexpr const char* SWAT_SOUND = "mosquito_swat.ogg";
+
+// --- what the lobby loads for the game (its row of treatment::demoConfig) ---------------------
+inline constexpr std::array<const char*, 2> TOOL_FILES = {ointment::TUBE_FILE, MOSQUITO_FILE};
 
 }  // namespace mosquito

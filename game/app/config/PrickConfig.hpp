@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/config/OintmentConfig.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace prick {
@@ -56,5 +57,8 @@ inline constexpr const char* TWEEZERS_PROMPT = "voice_tweezers.ogg";
 inline constexpr const char* OINTMENT_PROMPT = "voice_ointment_wounds.ogg";
 inline constexpr const char* OPENING_SOUND = "tweezers_in.ogg";
 inline constexpr std::array<const char*, 2> PULL_SOUNDS = {"thorn_pop.ogg", "thorn_pluck.ogg"};
+
+// --- what the lobby loads for the game (its row of treatment::demoConfig) ---------------------
+inline constexpr std::array<const char*, 3> TOOL_FILES = {TWEEZERS_FILE, ointment::TUBE_FILE, PROP_FILE};
 
 }  // namespace prick

@@ -1,15 +1,12 @@
 #include "app/config/ScenePictures.hpp"
 
-#include "app/config/BumpHeadConfig.hpp"
 #include "app/config/CharacterConfig.hpp"
-#include "app/config/FeverConfig.hpp"
+#include "app/config/CornerConfig.hpp"
 #include "app/config/LoadingConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/RibbonConfig.hpp"
 #include "app/config/TitleConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
-#include "app/config/TripConfig.hpp"
-#include "app/config/VaccineConfig.hpp"
 
 namespace pictures {
 namespace {
@@ -29,7 +26,13 @@ std::vector<std::string> loadingScene() {
 }
 
 std::vector<std::string> titleScene() {
-    return {title::BACKGROUND, title::STAR_A, title::STAR_B};
+    // With the parents' corner's, so that opening it decodes nothing on the UI thread.
+    std::vector<std::string> files = {title::BACKGROUND, title::STAR_A, title::STAR_B, corner::GEAR,
+                                      corner::CARD,      corner::MUSIC, corner::SOUND, corner::OFF_SIGN,
+                                      corner::PICK_RING, corner::CLOSE};
+    for (const char* code : corner::LANGUAGES)
+        files.push_back(corner::badge(code));
+    return files;
 }
 
 std::vector<std::string> lobbyScene() {
@@ -49,30 +52,9 @@ std::vector<std::string> lobbyScene() {
 }
 
 std::vector<std::string> treatment(int patientIndex) {
-    std::vector<std::string> files = {treatment::demoRow(patientIndex).background};
-    switch (patientIndex) {
-        case 1:
-            files.insert(files.end(),
-                         {trip::LEG, trip::WATER, trip::WOUND, trip::COTTON_BUD, trip::BLOODSTAIN,
-                          trip::DISINFECTANT, trip::SECOND_OVERLAY, trip::BIG_STONE, trip::MIN_STONE,
-                          trip::BIG_TREE, trip::MIN_TREE, trip::TRAY, trip::DOTTED_LINE});
-            for (const auto& row : trip::woundplastConfig)
-                files.emplace_back(row.picture);
-            break;
-        case 3:
-            files.emplace_back(bumphead::DOTTED_LINE);
-            break;
-        case 5:
-            files.insert(files.end(),
-                         {fever::TOWEL, fever::HOT_TOWEL, fever::CUP_OUTLINE, fever::FOREHEAD_OUTLINE,
-                          fever::GAUGE, fever::MERCURY, fever::GAUGE_SHINE, fever::GAUGE_HOT});
-            break;
-        case 6:
-            files.emplace_back(vaccine::COTTON);
-            break;
-        default:
-            break;
-    }
+    const treatment::DemoRow& row = treatment::demoRow(patientIndex);
+    std::vector<std::string> files = {row.background};
+    files.insert(files.end(), row.pictures.begin(), row.pictures.end());
     return files;
 }
 

@@ -1,41 +1,68 @@
-// The treatment base's asset roles and per-patient table (demoConfig): each treatment game's
-// background, its own patient armature (none of them is the lobby's patient rig) with its scale,
-// height and two movements, and the sound played when the celebration starts. Also the roles every
-// game shares: the back button and the two celebration particles with their sounds. Names are files
-// below the picture folder or the sound folder; armature files are the armature name + ".json".
+// The treatment games' registration and the treatment base's asset roles. demoConfig has one row
+// per patient: the treatment class the patient's ailment starts, and everything the lobby and the
+// base need of it: the background, its own patient armature (none of them is the lobby's patient
+// rig) with its scale, height and two movements, the sound played when the celebration starts, and
+// the armature files and pictures the game shows besides, loaded before it is built. The lobby's
+// CURE_CLASSES and the treatment picture lists are read off this table. Also the roles every game
+// shares: the back button and the two celebration particles with their sounds. Names are files below
+// the picture folder or the sound folder; armature files are the armature name + ".json".
 #pragma once
 
 #include <array>
+#include <span>
+#include <string_view>
 
+#include "app/config/BumpHeadConfig.hpp"
+#include "app/config/EyeConfig.hpp"
+#include "app/config/FeverConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
+#include "app/config/MosquitoConfig.hpp"
+#include "app/config/PrickConfig.hpp"
+#include "app/config/TripConfig.hpp"
+#include "app/config/VaccineConfig.hpp"
 
 namespace treatment {
 
 struct DemoRow {
-    const char* game;        // the treatment class
-    const char* background;  // full-screen picture, 1387 × 640 points
-    const char* armature;    // the patient armature; "" for none
-    float scale;             // design scale of the patient
-    float y;                 // the patient stands at (cx, cy + y)
-    const char* sickIdle;    // played from construction
-    const char* smile;       // played at the win; "" for none
-    const char* winSound;    // played as the lobby's celebration starts
+    const char* game;                             // the treatment class
+    const char* background;                       // full-screen picture, 1387 × 640 points
+    const char* armature;                         // the patient armature; "" for none
+    float scale;                                  // design scale of the patient
+    float y;                                      // the patient stands at (cx, cy + y)
+    const char* sickIdle;                         // played from construction
+    const char* smile;                            // played at the win; "" for none
+    const char* winSound;                         // played as the lobby's celebration starts
+    std::span<const char* const> toolFiles = {};  // armature files besides the patient's
+    std::span<const char* const> pictures = {};   // pictures besides the background
 };
 
 // By patient index - 1. Patients 2 and 3 thank the doctor with the clip the lobby plays at the
 // celebration, so the same clip starts twice at once.
 inline constexpr std::array<DemoRow, lobby::PATIENT_COUNT> demoConfig = {{
-    {"Trip", "treatment_bg_1.png", "", 0, 0, "", "", "win_1.ogg"},
-    {"Eye", "treatment_bg_2.png", "eye_patient", 0.8f, -130, "idle", "smile", lobby::winSoundConfig[1]},
-    {"BumpHead", "treatment_bg_3.png", "bump_patient", 0.6f, -130, "idle", "smile", lobby::winSoundConfig[2]},
-    {"Prick", "treatment_bg_4.png", "prick_patient", 1, -110, "idle", "smile", "win_4.ogg"},
-    {"Fever", "treatment_bg_5.png", "fever_patient", 1, -15, "idle", "smile", "win_5.ogg"},
-    {"Vaccine", "treatment_bg_6.png", "vaccine_patient", 0.7f, -100, "idle", "smile", "win_6.ogg"},
-    {"Mosquito", "treatment_bg_7.png", "mosquito_patient", 0.9f, -80, "idle", "smile", "win_7.ogg"},
+    {"Trip", "treatment_bg_1.png", "", 0, 0, "", "", "win_1.ogg", {}, trip::PICTURES},
+    {"Eye", "treatment_bg_2.png", "eye_patient", 0.8f, -130, "idle", "smile", lobby::winSoundConfig[1],
+     eye::TOOL_FILES},
+    {"BumpHead", "treatment_bg_3.png", "bump_patient", 0.6f, -130, "idle", "smile", lobby::winSoundConfig[2],
+     bumphead::TOOL_FILES, bumphead::PICTURES},
+    {"Prick", "treatment_bg_4.png", "prick_patient", 1, -110, "idle", "smile", "win_4.ogg",
+     prick::TOOL_FILES},
+    {"Fever", "treatment_bg_5.png", "fever_patient", 1, -15, "idle", "smile", "win_5.ogg", fever::TOOL_FILES,
+     fever::PICTURES},
+    {"Vaccine", "treatment_bg_6.png", "vaccine_patient", 0.7f, -100, "idle", "smile", "win_6.ogg",
+     vaccine::TOOL_FILES, vaccine::PICTURES},
+    {"Mosquito", "treatment_bg_7.png", "mosquito_patient", 0.9f, -80, "idle", "smile", "win_7.ogg",
+     mosquito::TOOL_FILES},
 }};
 
 inline const DemoRow& demoRow(int patientIndex) {
     return demoConfig.at(static_cast<std::size_t>(patientIndex - 1));
+}
+
+// The row of a treatment class; null for a class no patient starts.
+inline const DemoRow* rowOf(std::string_view game) {
+    for (const DemoRow& row : demoConfig)
+        if (row.game == game) return &row;
+    return nullptr;
 }
 
 // The back button stands where the lobby's home button does.

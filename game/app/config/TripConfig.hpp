@@ -127,4 +127,15 @@ inline constexpr float OUTLINE_FADE_TIME = 0.3f;
 inline constexpr float PLASTER_STICK_TIME = 0.2f;
 inline constexpr float PLASTER_RETURN_SPEED = 650;  // points per second
 
+// --- what the lobby loads for the game (its row of treatment::demoConfig) ---------------------
+// Trip shows pictures only; its particles load with their bursts.
+inline constexpr auto PICTURES = [] {
+    std::array<const char*, 13 + woundplastConfig.size()> all = {
+        LEG,       WATER,     WOUND,    COTTON_BUD, BLOODSTAIN, DISINFECTANT, SECOND_OVERLAY,
+        BIG_STONE, MIN_STONE, BIG_TREE, MIN_TREE,   TRAY,       DOTTED_LINE};
+    for (std::size_t i = 0; i < woundplastConfig.size(); ++i)
+        all[13 + i] = woundplastConfig[i].picture;
+    return all;
+}();
+
 }  // namespace trip

@@ -4,6 +4,8 @@
 // treatment::demoConfig and stands at P = (cx, cy - 100); "offset" positions are from P.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Geometry.hpp"
 
 namespace vaccine {
@@ -67,5 +69,9 @@ inline constexpr const char* SCARED_SOUND = "scared.ogg";  // loops until the co
 inline constexpr const char* INJECTION_SOUND = "injection.ogg";
 inline constexpr const char* INJECTION_VOICE = "voice_vaccine_tap.ogg";
 inline constexpr const char* END_SOUND = "vaccine_done.ogg";
+
+// --- what the lobby loads for the game (its row of treatment::demoConfig) ---------------------
+inline constexpr std::array<const char*, 1> TOOL_FILES = {SYRINGE_FILE};
+inline constexpr std::array<const char*, 1> PICTURES = {COTTON};
 
 }  // namespace vaccine

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/common/ActionBuilder.hpp"
 #include "app/common/Random.hpp"
 #include "app/config/HandTipConfig.hpp"
 #include "engine/actions/Containers.hpp"
@@ -70,4 +71,17 @@ void HandTip::fingerDel() {
     }
     runAction(stage::sequence({stage::delayTime(FINGER_DEL_WAIT), stage::fadeOut(FINGER_DEL_FADE),
                                stage::hide(), stage::removeSelf()}));
+}
+
+void HandTip::dismiss(Ptr& hint) {
+    if (!hint) return;
+    hint->fingerDel();
+    hint.reset();
+}
+
+void HandTip::dismiss(Ptr& hint, std::shared_ptr<stage::Action>& pendingStart) {
+    if (!hint) return;
+    orv::removeAction(pendingStart);
+    pendingStart.reset();
+    dismiss(hint);
 }

@@ -34,6 +34,11 @@ class HandTip : public BonesEx {
     void fingerMoved();
     // Cancels the next cycle, fades the finger out and removes it from its parent 0.2 s later.
     void fingerDel();
+    // What a game does once the child has done what the hint shows: fingerDel, and the game lets go
+    // of the hint, and of the pending start of its first cycle when it keeps one (which is removed).
+    // Nothing when the hint is already gone.
+    static void dismiss(Ptr& hint);
+    static void dismiss(Ptr& hint, std::shared_ptr<stage::Action>& pendingStart);
 
     std::vector<stage::Vec2> config;
     std::optional<std::vector<float>> movePos;

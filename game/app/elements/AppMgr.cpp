@@ -8,6 +8,7 @@
 #include "app/elements/GameDatMgr.hpp"
 #include "app/elements/GameStateMgr.hpp"
 #include "app/elements/GoldMgr.hpp"
+#include "app/elements/ParentChoices.hpp"
 #include "app/elements/ResMgr.hpp"
 #include "app/elements/SceneMgr.hpp"
 #include "engine/armature/ArmatureRegistry.hpp"
@@ -35,6 +36,9 @@ AppMgr::AppMgr(stage::KeyValueStore& store) {
     auto& audio = stage::AudioEngine::shared();
     audio.setMusicVolume(MUSIC_VOLUME);
     audio.setEffectsVolume(EFFECTS_VOLUME);
+    // A parent's choices from the corner (music, sounds, language) hold from the first scene on.
+    parentChoices = std::make_unique<ParentChoices>(*gameStateMgr);
+    parentChoices->apply();
     orv::commonHostCall(orv::host::INIT_KEY1, deployment().BD_KEY1);
     orv::commonHostCall(orv::host::INIT_KEY2, deployment().BD_KEY2);
     orv::commonHostCall(orv::host::INIT_LOAD, "");
@@ -73,6 +77,9 @@ AchievementMgr& achievementMgr() {
 }
 GameDatMgr& gameDatMgr() {
     return *appMgr().gameDatMgr;
+}
+ParentChoices& parentChoices() {
+    return *appMgr().parentChoices;
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@ class AchievementMgr;
 class GameDatMgr;
 class GameStateMgr;
 class GoldMgr;
+class ParentChoices;
 class ResMgr;
 class SceneMgr;
 namespace stage {
@@ -35,6 +36,7 @@ class AppMgr : public AppBase {
     std::unique_ptr<GoldMgr> goldMgr;
     std::unique_ptr<AchievementMgr> achievementMgr;
     std::unique_ptr<GameDatMgr> gameDatMgr;
+    std::unique_ptr<ParentChoices> parentChoices;
 };
 
 // The game's globals; valid while the AppMgr that set them lives.
@@ -48,4 +50,5 @@ GameStateMgr& gameStateMgr();
 GoldMgr& goldMgr();
 AchievementMgr& achievementMgr();
 GameDatMgr& gameDatMgr();
+ParentChoices& parentChoices();
 }  // namespace app

@@ -18,6 +18,9 @@ inline constexpr std::string_view GOLD_DAT = "gold.dat";
 inline constexpr std::string_view ACHIEVEMENT_DAT = "achievement.dat";
 inline constexpr std::string_view MINANIMALS_DAT = "minanimals.dat";
 inline constexpr std::string_view GAME_DAT = "game.dat";
+// The parents' corner's choices ("music", "sounds": booleans; "lang": a language code). Written only
+// when a parent changes something, so a fresh installation still holds just the first-run files.
+inline constexpr std::string_view CORNER_DAT = "corner.dat";
 
 // What the first run creates, and by position each one's initial value: the version itself, then
 // an empty level table. Read only; never change these tables at run time.

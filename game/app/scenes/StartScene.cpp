@@ -11,6 +11,7 @@
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/TitleConfig.hpp"
 #include "app/elements/AppMgr.hpp"
+#include "app/elements/ParentChoices.hpp"
 #include "app/elements/SceneMgr.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -45,6 +46,8 @@ StartScene::StartScene() {
         addChild(playAnywhere, PLAY_ANYWHERE_Z);
         orv::touchEvent1(playAnywhere.get(), [this](const orv::TouchEvent&) { touchPlay(); });
     }
+    corner = ParentCorner::create(app::parentChoices());
+    addChild(corner, CORNER_Z);
 }
 
 std::shared_ptr<GameScene> StartScene::create(const SceneArgs&) {
@@ -75,7 +78,13 @@ void StartScene::onEnter() {
     orv::moveTo(logo.get(), {.time = title::LOGO_DROP_TIME, .y = title::LOGO_REST_Y, .easing = "BACKOUT"});
     runAction(stage::sequence({stage::delayTime(title::VOICE_DELAY),
                                stage::callFunc([] { orv::playSound(orv::getMusicPath(title::VOICE)); })}));
-    orv::registerBackKey(this);
+    // The back key closes the parents' corner first; only on the bare title does it quit.
+    orv::registerBackKey(this, [this] {
+        if (corner->isOpen())
+            corner->close();
+        else
+            orv::commonHostCall(orv::host::QUIT, "");
+    });
     orv::commonHostCall(orv::host::HIDE_BANNER, "");
 }
 

@@ -1,8 +1,9 @@
 // StartScene: the title screen, the first scene the player sees and the one the lobby's home
 // button returns to (named "StartScene", without a time suffix or fullname). Five animated figures
 // on the title picture, four of which react to a tap, six stars swinging from the top, and one play
-// control, on the play sign's button, that leads into the lobby once per visit. The back key asks
-// the host to quit.
+// control, on the play sign's button, that leads into the lobby once per visit; the parents' corner
+// behind a held gear. The back key closes the corner when it is open, and otherwise asks the host
+// to quit.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "app/common/SpriteWrapper.hpp"
 #include "app/effects/BoneStandTouch.hpp"
+#include "app/effects/ParentCorner.hpp"
 #include "app/elements/BonesExTouchArea.hpp"
 #include "app/elements/GameScene.hpp"
 
@@ -38,6 +40,9 @@ class StartScene : public GameScene {
     static constexpr int PLAY_ANYWHERE_Z = 1000;
     // One activation per visit.
     bool playFlag = true;
+    // The gear in the top-right corner and what it opens, over everything else.
+    ParentCorner::Ptr corner;
+    static constexpr int CORNER_Z = 2000;
 
   private:
     void touchPlay();

@@ -10,14 +10,6 @@
 
 using namespace bumphead;
 
-namespace {
-
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
-
-}  // namespace
-
 BumpHead::BumpHead(Lobby& lobby, int patientIndex, IllnessAnimal*)
     : DemoBase(lobby, patientIndex), patient_(animal->getPosition()) {
     const float W = CONFIG_SCREEN_WIDTH;
@@ -29,8 +21,7 @@ BumpHead::BumpHead(Lobby& lobby, int patientIndex, IllnessAnimal*)
     handTip = HandTip::create({patient_ + HAND_TIP_OFFSET});
     node->addChild(handTip);
 
-    wollenArea = stage::LayerColor::create({0, 0, 0, 0}, WOLLEN_AREA_SIZE.width, WOLLEN_AREA_SIZE.height);
-    wollenArea->setPosition(patient_ + WOLLEN_AREA_OFFSET);
+    wollenArea = touchArea(patient_ + WOLLEN_AREA_OFFSET, WOLLEN_AREA_SIZE);
     addChild(wollenArea, WOLLEN_AREA_Z);
 
     dotteLine = orv::sprite(DOTTED_LINE);
@@ -53,8 +44,8 @@ BumpHead::BumpHead(Lobby& lobby, int patientIndex, IllnessAnimal*)
             iceBag.get(), ICE_BAG_SCALE, [this](const orv::TouchEvent& event) { iceBagTouchEnd(event); },
             [this](const orv::TouchEvent& event, stage::Node* tool) { iceBagTouchMove(event, tool); },
             [this](const orv::TouchEvent& event) { iceBagTouchBegan(event); });
-        play(ICE_BAG_SOUND);
-        play(PROMPT);
+        orv::playSoundFile(ICE_BAG_SOUND);
+        orv::playSoundFile(PROMPT);
     });
 }
 
@@ -68,7 +59,7 @@ void BumpHead::iceBagTouchEnd(const orv::TouchEvent& event) {
     // Where the finger is, not where the bag's outline lies.
     stage::Vec2 finger(event.x, event.y);
     if (wollenArea->getBoundingBox().containsPoint(finger) && !collideFlag) {
-        play(ICE_ON_SOUND);
+        orv::playSoundFile(ICE_ON_SOUND);
         collideFlag = true;
         iceBag->setTouchEnabled(false);
         iceBag->runAction(stage::moveTo(ICE_BAG_PLACE_TIME, patient_ + ICE_BAG_PLACE));
@@ -87,10 +78,7 @@ void BumpHead::touchAnimalIceBag() {
     if (!headIceBag) return;
     orv::touchEvent1(headIceBag.get(), [this](const orv::TouchEvent&) {
         headIceBag->setTouchEnabled(false);
-        if (handTip) {
-            handTip->fingerDel();
-            handTip.reset();
-        }
+        HandTip::dismiss(handTip);
         animal->play(PATIENT_SHRINK);
     });
 }

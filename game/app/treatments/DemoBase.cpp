@@ -148,8 +148,15 @@ bool DemoBase::touchTool(stage::Node* tool, float scale, const ToolCallback& onE
     return true;
 }
 
-void DemoBase::toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end) {
-    tool->runAction(stage::moveTo(start.distance(end) / TOOL_RETURN_SPEED, end));
+void DemoBase::toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end, float speed) {
+    tool->runAction(stage::moveTo(start.distance(end) / speed, end));
+}
+
+stage::LayerColor::Ptr DemoBase::touchArea(stage::Vec2 corner, stage::Size size, float rotation) {
+    auto layer = stage::LayerColor::create({0, 0, 0, 0}, size.width, size.height);
+    layer->setPosition(corner);
+    layer->setRotation(rotation);
+    return layer;
 }
 
 // --- win, particles, clean-up -----------------------------------------------------------------
@@ -171,7 +178,7 @@ void DemoBase::startCelebration() {
     if (node) node->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
     if (bg) bg->runAction(stage::fadeTo(WIN_FADE_TIME, 0));
     after(WIN_FADE_TIME, [this] { delRes(); });
-    orv::playSound(orv::getMusicPath(demoRow(aniIndex).winSound));
+    orv::playSoundFile(demoRow(aniIndex).winSound);
 }
 
 void DemoBase::touchBack() {
@@ -191,7 +198,7 @@ void DemoBase::showParticle(const std::string& file, stage::Vec2 position, float
     particles->setAutoRemoveOnFinish(true);
     addChild(particles, PARTICLE_Z);
     parcticle = particles;
-    orv::playSound(orv::getMusicPath(sound));
+    orv::playSoundFile(sound);
 }
 
 void DemoBase::delRes() {

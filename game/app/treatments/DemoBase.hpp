@@ -27,11 +27,13 @@
 
 #include "app/common/SpriteWrapper.hpp"
 #include "app/common/Touch.hpp"
+#include "app/config/TreatmentConfig.hpp"
 #include "app/elements/BonesEx.hpp"
 #include "app/treatments/TreatmentClasses.hpp"
 #include "engine/actions/Action.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/DrawNode.hpp"
+#include "engine/render/LayerColor.hpp"
 
 class DemoBase : public TreatmentGame {
   public:
@@ -56,8 +58,10 @@ class DemoBase : public TreatmentGame {
     bool touchTool(stage::Node* tool, float scale, const ToolCallback& onEnded,
                    const ToolMoveCallback& onMoved, const ToolCallback& onBegan,
                    const orv::TouchEvent& event);
-    // Moves the tool from start to end at 600 points per second (the tool is at start).
-    void toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end);
+    // Sends a tool back: moves it from start to end at speed points per second (600 by default; the
+    // tool is at start). What else the tool runs goes on (a fade started during the drag ends).
+    void toucheventEnd(stage::Node* tool, stage::Vec2 start, stage::Vec2 end,
+                       float speed = treatment::TOOL_RETURN_SPEED);
     // Where moveTool puts a tool by default: (right - content width × scale - 20, cy - 100). A
     // figure's content width already carries its scale, so the scale applies to it once more.
     static stage::Vec2 readyPosition(const stage::Node* tool, float scale);
@@ -92,6 +96,9 @@ class DemoBase : public TreatmentGame {
     stage::DrawNode::Ptr rect_1;
 
   protected:
+    // An invisible area that takes touches or is tested against: a transparent layer of that size
+    // with its lower-left corner at corner, turned by rotation degrees.
+    static stage::LayerColor::Ptr touchArea(stage::Vec2 corner, stage::Size size, float rotation = 0);
     // Runs a delayed call on the treatment node and returns it, to be kept.
     std::shared_ptr<stage::Action> after(float seconds, std::function<void()> call);
     Lobby& lobby() const { return lobby_; }

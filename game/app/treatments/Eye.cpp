@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* DROP_TEST_KEY = "eyeAndWaterDropcollide";
 
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
-
 }  // namespace
 
 Eye::Eye(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, patientIndex) {
@@ -30,11 +26,9 @@ Eye::Eye(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, patie
     addChild(eyedrops, BOTTLE_Z);
 
     const stage::Vec2 patient = animal->getPosition();
-    leftEyeArea = stage::LayerColor::create({0, 0, 0, 0}, EYE_AREA_SIZE, EYE_AREA_SIZE);
-    leftEyeArea->setPosition(patient + LEFT_EYE_OFFSET);
+    leftEyeArea = touchArea(patient + LEFT_EYE_OFFSET, {EYE_AREA_SIZE, EYE_AREA_SIZE});
     node->addChild(leftEyeArea, EYE_AREA_Z);
-    rightEyeArea = stage::LayerColor::create({0, 0, 0, 0}, EYE_AREA_SIZE, EYE_AREA_SIZE);
-    rightEyeArea->setPosition(patient + RIGHT_EYE_OFFSET);
+    rightEyeArea = touchArea(patient + RIGHT_EYE_OFFSET, {EYE_AREA_SIZE, EYE_AREA_SIZE});
     node->addChild(rightEyeArea, EYE_AREA_Z);
 
     auto idle = [this](const std::string&) { animal->play(PATIENT_IDLE); };
@@ -53,7 +47,7 @@ Eye::Eye(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, patie
             eyedrops.get(), BOTTLE_SCALE, [this](const orv::TouchEvent& event) { eyedropsTouch(event); },
             [this](const orv::TouchEvent& event, stage::Node* tool) { eyedropsMove(event, tool); },
             [this](const orv::TouchEvent& event) { beganTouch(event); });
-        play(PROMPT);
+        orv::playSoundFile(PROMPT);
     });
 }
 
@@ -87,7 +81,7 @@ void Eye::releaseDrop() {
     drop->setSpeedScale(DROP_SPEED_SCALE);
     drop->play(DROP_FALL);
     addChild(drop, DROP_Z);
-    play(DROP_SOUND);
+    orv::playSoundFile(DROP_SOUND);
     waterDrops.push_back(drop);
     // Every drop reaches the bottom 2.1 s after its release, from whatever height, then lingers.
     stage::Vec2 end(bottle.x, DROP_END_Y);
@@ -122,7 +116,7 @@ void Eye::eyeAndWaterDropcollide() {
             ++leftNum;
             removeDrop(drop.get());
             counted = true;
-            play(DROP_SOUND);
+            orv::playSoundFile(DROP_SOUND);
             updateLeftEyeOpacity();
             animal->play(PATIENT_LEFT);
         } else if (box.intersectsRect(right)) {
@@ -130,7 +124,7 @@ void Eye::eyeAndWaterDropcollide() {
             ++rightNum;
             removeDrop(drop.get());
             counted = true;
-            play(DROP_SOUND);
+            orv::playSoundFile(DROP_SOUND);
             updateRightEyeOpacity();
             animal->play(PATIENT_RIGHT);
         }
@@ -171,7 +165,7 @@ void Eye::startCure() {
         eyeAct = after(CURED_DELAY, [this] { animal->play(PATIENT_CURED); });
         after(WIN_DELAY, [this] {
             showWin();
-            play(CURED_SOUND);
+            orv::playSoundFile(CURED_SOUND);
         });
     });
 }

@@ -16,24 +16,8 @@ using namespace fever;
 
 namespace {
 
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
-
 float right() {
     return CONFIG_SCREEN_WIDTH;
-}
-
-stage::LayerColor::Ptr area(stage::Vec2 corner, stage::Size size) {
-    auto layer = stage::LayerColor::create({0, 0, 0, 0}, size.width, size.height);
-    layer->setPosition(corner);
-    return layer;
-}
-
-// Moves a tool to a point at a speed in points per second.
-void flyTo(stage::Node* tool, stage::Vec2 from, stage::Vec2 to, float speed) {
-    tool->stopAllActions();
-    tool->runAction(stage::moveTo(from.distance(to) / speed, to));
 }
 
 }  // namespace
@@ -90,9 +74,9 @@ Fever::Fever(Lobby& lobby, int patientIndex, IllnessAnimal*)
     timeProgress = TimeProgress::create();
     node->addChild(timeProgress);
 
-    mouthArea = area(c + MOUTH_AREA, MOUTH_AREA_SIZE);
+    mouthArea = touchArea(c + MOUTH_AREA, MOUTH_AREA_SIZE);
     node->addChild(mouthArea);
-    cupArea = area(c + CUP_AREA, CUP_AREA_SIZE);
+    cupArea = touchArea(c + CUP_AREA, CUP_AREA_SIZE);
     node->addChild(cupArea);
 
     animal->setMovementEventList(
@@ -100,7 +84,7 @@ Fever::Fever(Lobby& lobby, int patientIndex, IllnessAnimal*)
              {PATIENT_MEASURE_START,
               [this](const std::string&) {
                   animal->play(PATIENT_MEASURE_HOLD);
-                  after(MEASURE_VOICE_DELAY, [] { play(MEASURE_VOICE); });
+                  after(MEASURE_VOICE_DELAY, [] { orv::playSoundFile(MEASURE_VOICE); });
                   after(MEASURE_END_DELAY, [this] { animal->play(PATIENT_MEASURE_END); });
               }},
              {PATIENT_MEASURE_END, [this](const std::string&) { presentWater(); }},
@@ -123,8 +107,8 @@ Fever::Fever(Lobby& lobby, int patientIndex, IllnessAnimal*)
 // --- the thermometer ------------------------------------------------------------------------------
 
 void Fever::presentThermometer() {
-    play(THERMOMETER_PROMPT);
-    play(THERMOMETER_SOUND);
+    orv::playSoundFile(THERMOMETER_PROMPT);
+    orv::playSoundFile(THERMOMETER_SOUND);
     moveTool(thermometer.get(), THERMOMETER_SCALE,
              [this](const orv::TouchEvent& event) { thermometeTouch(event); });
 }
@@ -145,16 +129,18 @@ void Fever::thermometeTouch(const orv::TouchEvent& event) {
         after(MEASURE_DELAY, [this] {
             thermometer->setVisible(false);
             animal->play(PATIENT_MEASURE_START);
-            play(THERMOMETER_IN_SOUND);
+            orv::playSoundFile(THERMOMETER_IN_SOUND);
             after(RISE_DELAY, [this] {
                 timeProgress->progressAct(RISE_TIME, RISE_TO);
-                play(GAUGE_SOUND);
+                orv::playSoundFile(GAUGE_SOUND);
             });
         });
     } else {
-        flyTo(thermometer.get(), {event.x, event.y},
-              {right() - thermometer->getContentSize().width - RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
-              RETURN_SPEED);
+        thermometer->stopAllActions();  // nothing it was doing carries on into the fly-back
+        toucheventEnd(
+            thermometer.get(), {event.x, event.y},
+            {right() - thermometer->getContentSize().width - RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
+            RETURN_SPEED);
     }
 }
 
@@ -162,7 +148,7 @@ void Fever::thermometeTouch(const orv::TouchEvent& event) {
 
 void Fever::presentWater() {
     animal->play(PATIENT_IDLE);
-    play(WATER_PROMPT);
+    orv::playSoundFile(WATER_PROMPT);
     moveTool(
         waterJug.get(), JUG_SCALE, [this](const orv::TouchEvent& event) { waterTouch(event); },
         [this](const orv::TouchEvent& event, stage::Node* tool) { waterCollide(event, tool); });
@@ -183,18 +169,20 @@ void Fever::waterTouch(const orv::TouchEvent& event) {
             cup->play(CUP_POURING);
             waterJug->setVisible(false);
         });
-        after(POUR_SOUND_DELAY, [] { play(POUR_SOUND); });
+        after(POUR_SOUND_DELAY, [] { orv::playSoundFile(POUR_SOUND); });
         after(DRINK_DELAY, [this] {
             animal->play(PATIENT_DRINK_1);
             cup->setVisible(false);
         });
-        after(GULP_DELAY, [] { play(GULP_SOUND); });
+        after(GULP_DELAY, [] { orv::playSoundFile(GULP_SOUND); });
     } else {
         orv::fadeOut2(cup.get(), CUP_FADE_OUT);
         cupLine->setVisible(false);
-        flyTo(waterJug.get(), {event.x, event.y},
-              {right() - waterJug->getContentSize().width - RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
-              RETURN_SPEED);
+        waterJug->stopAllActions();  // nothing it was doing carries on into the fly-back
+        toucheventEnd(
+            waterJug.get(), {event.x, event.y},
+            {right() - waterJug->getContentSize().width - RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
+            RETURN_SPEED);
     }
 }
 
@@ -218,12 +206,6 @@ void Fever::presentTowel() {
         stage::Vec2(right() - w - TOWEL_READY_MARGIN, cy() + treatment::TOOL_READY_Y));
 }
 
-void Fever::removeHint() {
-    if (!handTip) return;
-    handTip->fingerDel();
-    handTip.reset();
-}
-
 // --- the towel --------------------------------------------------------------------------------------------
 
 void Fever::towelBegan(const orv::TouchEvent&) {
@@ -233,7 +215,7 @@ void Fever::towelBegan(const orv::TouchEvent&) {
 }
 
 void Fever::towelCollide(const orv::TouchEvent&, stage::Node*) {
-    removeHint();
+    HandTip::dismiss(handTip);
     if (redFlag) {
         // The hot towel comes off the forehead with the finger.
         towel->setOpacity(255);
@@ -255,7 +237,7 @@ void Fever::towelTouch(const orv::TouchEvent& event) {
     if (redFlag) {
         // A used towel is taken off, wherever it is let go. A tap takes it off without a move, so
         // the hint pointing at it goes here too.
-        removeHint();
+        HandTip::dismiss(handTip);
         towel->setTouchEnabled(false);
         orv::fadeOut2(towel.get(), TOWEL_OFF_FADE, [this] {
             towel->setPosition(right() + towel->getContentSize().width, cy() + treatment::TOOL_READY_Y);
@@ -272,7 +254,7 @@ void Fever::towelTouch(const orv::TouchEvent& event) {
         });
     } else if (foreheadLine->getBoundingBox().containsPoint(release) && !foreheadOccupied) {
         towel->setTouchEnabled(false);
-        play(TOWEL_ON_SOUND);
+        orv::playSoundFile(TOWEL_ON_SOUND);
         foreheadOccupied = true;
         towel->runAction(stage::moveTo(FOREHEAD_PLACE_TIME, foreheadLine->getPosition()));
         after(FOREHEAD_PLACE_TIME, [this] {
@@ -298,8 +280,10 @@ void Fever::towelTouch(const orv::TouchEvent& event) {
         });
     } else if (!foreheadOccupied) {
         float w = towel->getContentSize().width * TOWEL_SCALE;
-        flyTo(towel.get(), release, {right() - w - FOREHEAD_RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
-              FOREHEAD_RETURN_SPEED);
+        towel->stopAllActions();  // nothing it was doing carries on into the fly-back
+        toucheventEnd(towel.get(), release,
+                      {right() - w - FOREHEAD_RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
+                      FOREHEAD_RETURN_SPEED);
     }
 }
 
@@ -355,7 +339,7 @@ void Fever::heatSinkTouchEnd(const orv::TouchEvent& event) {
     foreheadLine->setVisible(false);
     const stage::Vec2 release(event.x, event.y);
     if (foreheadLine->getBoundingBox().containsPoint(release) && !foreheadOccupied) {
-        play(PATCH_ON_SOUND);
+        orv::playSoundFile(PATCH_ON_SOUND);
         heatSink->setTouchEnabled(false);
         foreheadOccupied = true;
         heatSink->runAction(stage::moveTo(FOREHEAD_PLACE_TIME, foreheadLine->getPosition()));
@@ -366,8 +350,10 @@ void Fever::heatSinkTouchEnd(const orv::TouchEvent& event) {
         });
     } else if (!foreheadOccupied) {
         float w = heatSink->getContentSize().width;
-        flyTo(heatSink.get(), release, {right() - w - FOREHEAD_RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
-              FOREHEAD_RETURN_SPEED);
+        heatSink->stopAllActions();  // nothing it was doing carries on into the fly-back
+        toucheventEnd(heatSink.get(), release,
+                      {right() - w - FOREHEAD_RETURN_MARGIN, cy() + treatment::TOOL_READY_Y},
+                      FOREHEAD_RETURN_SPEED);
     }
 }
 
@@ -389,9 +375,9 @@ void Fever::tipHeatSink() {
     bg->setTouchEnabled(false);
     orv::touchEvent2(this, [this](const orv::TouchEvent& event) { return heatSinkTouchevent(event); });
 
-    leftArea = area(s + LEFT_AREA, LEFT_AREA_SIZE);
+    leftArea = touchArea(s + LEFT_AREA, LEFT_AREA_SIZE);
     node->addChild(leftArea, SMOOTH_AREA_Z);
-    rightArea = area(s + RIGHT_AREA, RIGHT_AREA_SIZE);
+    rightArea = touchArea(s + RIGHT_AREA, RIGHT_AREA_SIZE);
     node->addChild(rightArea, SMOOTH_AREA_Z);
     handTip = HandTip::create({s + PATCH_HINT_LEFT, s + PATCH_HINT_RIGHT},
                               std::vector<float>{PATCH_HINT_LEFT_SLIDE, PATCH_HINT_RIGHT_SLIDE});
@@ -406,7 +392,7 @@ bool Fever::heatSinkTouchevent(const orv::TouchEvent& event) {
         return true;
     }
     if (event.name == "moved") {
-        removeHint();
+        HandTip::dismiss(handTip);
         const stage::Vec2 p(event.x, event.y);
         const float dx = event.x - startX;
         if (leftArea->getCascadeBoundingBox().containsPoint(p) && !leftSmoothed && dx >= -SMOOTH_SLACK) {
@@ -428,7 +414,7 @@ void Fever::patchWin() {
     // The stage goes back to taking every touch no tool takes.
     if (bg) bg->setTouchEnabled(true);
     timeProgress->progressAct(FALL_TIME, FALL_TO);
-    play(COOLING_SOUND);
+    orv::playSoundFile(COOLING_SOUND);
     after(PATCH_WIN_DELAY, [this] {
         if (boundPatch) boundPatch->setOpacity(0);
         showWin();

@@ -81,7 +81,6 @@ class Fever : public DemoBase {
     void presentWater();
     void presentForeheadTools();
     void presentTowel();
-    void removeHint();
     void heatTowel();
     void bindTowel();
     void bindPatch();

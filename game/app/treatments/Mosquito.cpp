@@ -12,22 +12,10 @@
 
 using namespace mosquito;
 
-namespace {
-
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
-
-}  // namespace
-
 Mosquito::Mosquito(Lobby& lobby, int patientIndex, IllnessAnimal*)
-    : DemoBase(lobby, patientIndex), patient_(animal->getPosition()) {
+    : OintmentGame(lobby, patientIndex), patient_(animal->getPosition()) {
     const float W = CONFIG_SCREEN_WIDTH, cy = CONFIG_SCREEN_HEIGHT / 2;
-    ointmentTube = orv::armature(ointment::TUBE);
-    ointmentTube->setScale(TUBE_SCALE);
-    ointmentTube->setPosition(W + ointmentTube->getContentSize().width, cy + treatment::TOOL_READY_Y);
-    ointmentTube->play(ointment::TUBE_IDLE);
-    node->addChild(ointmentTube);
+    addTube(TUBE_SCALE);
 
     const std::array<stage::Vec2, MOSQUITO_COUNT> starts = {stage::Vec2(START_1.x, cy + START_1.y),
                                                             stage::Vec2(W + START_2.x, cy + START_2.y),
@@ -66,14 +54,13 @@ void Mosquito::showOinment() {
         spots.handTipPos.push_back(patient_ + HAND_TIP_OFFSETS[i]);
         if (stage::Bone* dab = animal->getBone(DAB_BONES[i])) dab->changeDisplayWithIndex(-1, true);
     }
-    ointment = OintmentAndRed::create(std::move(spots));
-    addChild(ointment);
+    addOintment(std::move(spots));
 }
 
 void Mosquito::ShowWenzi() {
     if (!node) return;
     const float cx = CONFIG_SCREEN_WIDTH / 2, cy = CONFIG_SCREEN_HEIGHT / 2;
-    play(MOSQUITO_SOUND);
+    orv::playSoundFile(MOSQUITO_SOUND);
     animal->play(PATIENT_BITTEN);
     std::vector<stage::Vec2> hints;
     for (std::size_t i = 0; i < MOSQUITO_COUNT; ++i) {
@@ -92,26 +79,18 @@ void Mosquito::bitten() {
     animal->play(PATIENT_IDLE);
     for (const char* dab : DAB_BONES)
         if (stage::Bone* bone = animal->getBone(dab)) bone->changeDisplayWithIndex(-1, true);
-    play(OINTMENT_PROMPT);
-    moveTool(
-        ointmentTube.get(), TUBE_SCALE, [this](const orv::TouchEvent& event) { ointmentEnd(event); },
-        [this](const orv::TouchEvent& event, stage::Node*) { ointmentMove(event); },
-        [this](const orv::TouchEvent& event) { ointmentBegan(event); });
+    orv::playSoundFile(OINTMENT_PROMPT);
+    presentTube();
 }
 
 void Mosquito::tapMosquito(std::size_t i) {
     if (!wenziFlag[i]) return;
-    if (handTip) {
-        orv::removeAction(handTipStart);
-        handTipStart.reset();
-        handTip->fingerDel();
-        handTip.reset();
-    }
+    HandTip::dismiss(handTip, handTipStart);
     BonesEx& m = *wenzi[i];
     m.stopAllActions();  // one tapped in flight stops where it is
     wenziFlag[i] = false;
     m.play(STRUCK);
-    play(SWAT_SOUND);
+    orv::playSoundFile(SWAT_SOUND);
     m.runAction(stage::moveTo(FALL_TIME, {m.getPositionX(), FALL_Y}));
     if (std::any_of(wenziFlag.begin(), wenziFlag.end(), [](bool b) { return b; })) return;
     winFlag = true;
@@ -124,20 +103,10 @@ void Mosquito::showWin() {
     DemoBase::showWin();
 }
 
-void Mosquito::ointmentBegan(const orv::TouchEvent&) {
-    ointmentTube->play(ointment::TUBE_SQUEEZE);
+float Mosquito::ointmentWinDelay() const {
+    return ointment::WIN_DELAY_WITH_MOSQUITOES;
 }
 
-void Mosquito::ointmentMove(const orv::TouchEvent& event) {
-    if (ointment) ointment->ointmentMove(event);
-}
-
-void Mosquito::ointmentEnd(const orv::TouchEvent&) {
-    ointmentTube->play(ointment::TUBE_IDLE);
-}
-
-void Mosquito::delChildrenRes() {
-    if (!ointment) return;
-    ointment->removeFromParent();
-    ointment.reset();
+void Mosquito::ointmentWin() {
+    if (getWenziOver()) OintmentGame::ointmentWin();
 }

@@ -13,10 +13,10 @@
 
 #include "app/config/MosquitoConfig.hpp"
 #include "app/effects/HandTip.hpp"
-#include "app/treatments/DemoBase.hpp"
-#include "app/treatments/OintmentAndRed.hpp"
+#include "app/treatments/MosquitoPhase.hpp"
+#include "app/treatments/OintmentGame.hpp"
 
-class Mosquito : public DemoBase, public MosquitoPhase {
+class Mosquito : public OintmentGame, public MosquitoPhase {
   public:
     using Ptr = std::shared_ptr<Mosquito>;
 
@@ -28,16 +28,14 @@ class Mosquito : public DemoBase, public MosquitoPhase {
     void tapMosquito(std::size_t i);
     // The win sequence, started at most once; later calls do nothing.
     void showWin() override;
-    // The tube's callbacks (moveTool).
-    void ointmentBegan(const orv::TouchEvent& event);
-    void ointmentMove(const orv::TouchEvent& event);
-    void ointmentEnd(const orv::TouchEvent& event);
-    void delChildrenRes() override;
+    // The ointment's win waits a little longer, and comes only once the mosquitoes are gone (else
+    // the last tap on a mosquito brings it).
+    float ointmentWinDelay() const override;
+    void ointmentWin() override;
 
     stage::Vec2 patientPosition() const { return patient_; }
     bool winStarted() const { return winStarted_; }
 
-    BonesEx::Ptr ointmentTube;
     std::array<BonesEx::Ptr, mosquito::MOSQUITO_COUNT> wenzi;
     std::array<bool, mosquito::MOSQUITO_COUNT> wenziFlag{true, true, true};
     // Per mosquito, its head and body areas.
@@ -45,7 +43,6 @@ class Mosquito : public DemoBase, public MosquitoPhase {
     bool winFlag = false;  // every mosquito is gone
     HandTip::Ptr handTip;
     std::shared_ptr<stage::Action> handTipStart;
-    OintmentAndRed::Ptr ointment;
 
   private:
     void showOinment();

@@ -10,17 +10,14 @@
 #include "app/config/OintmentConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "app/elements/Lobby.hpp"
-#include "app/treatments/DemoBase.hpp"
+#include "app/treatments/OintmentCure.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/ErrorGuard.hpp"
 
 using namespace ointment;
 
 namespace {
-
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
 
 void showDisplay(stage::Bone* bone, bool shown) {
     if (bone) bone->changeDisplayWithIndex(shown ? 0 : -1, true);
@@ -79,7 +76,7 @@ void OintmentAndRed::ointmentMove(const orv::TouchEvent& event) {
     for (std::size_t i = 0; i < redFlag.size(); ++i) {
         if (redFlag[i] || !redHideFlag[i] || !smeared) continue;
         redHideFlag[i] = false;
-        play(SPREAD_SOUND);
+        orv::playSoundFile(SPREAD_SOUND);
         showDab(i);
         after(NEXT_SPOT_DELAY, [this] {
             if (curState == State::show_oint) curState = State::ointment;
@@ -122,12 +119,7 @@ bool OintmentAndRed::ointmentTouch(std::size_t i, const orv::TouchEvent& event) 
     if (event.name != "began") return false;
     if (ygNum[i] >= spots.MAXNUM) return false;  // done: the touch goes on to whatever lies beneath
     const int tap = ++ygNum[i];
-    if (handTip) {
-        orv::removeAction(handTipStart);
-        handTipStart.reset();
-        handTip->fingerDel();
-        handTip.reset();
-    }
+    HandTip::dismiss(handTip, handTipStart);
     Dab& dab = dabs_[i];
     if (tap > 1) {
         dab.firstFadeDropped = true;
@@ -143,7 +135,7 @@ bool OintmentAndRed::ointmentTouch(std::size_t i, const orv::TouchEvent& event) 
     auto fade = stage::sequence(steps);
     runAction(fade);
     if (tap == 1) dab.firstFade = fade;
-    play(RUB_SOUND);
+    orv::playSoundFile(RUB_SOUND);
 
     if (std::any_of(ygNum.begin(), ygNum.end(), [this](int n) { return n < spots.MAXNUM; })) return false;
     if (!winFlag) {
@@ -176,19 +168,7 @@ void OintmentAndRed::setSpotOpacity(std::size_t i, int opacity) {
 }
 
 void OintmentAndRed::requestWin() {
-    auto* game = spots.lobby ? dynamic_cast<DemoBase*>(spots.lobby->getCure()) : nullptr;
+    auto* game = spots.lobby ? dynamic_cast<OintmentCure*>(spots.lobby->getCure()) : nullptr;
     if (!game) return;
-    auto celebrate = [game] {
-        game->showWin();
-        game->showParticle(treatment::CELEBRATION_PARTICLE_2,
-                           game->animal ? game->animal->getPosition() : stage::Vec2{}, PARTICLE_SCALE,
-                           treatment::PARTICLE_SOUND_1);
-    };
-    if (auto* mosquitoes = dynamic_cast<MosquitoPhase*>(game)) {
-        after(WIN_DELAY_WITH_MOSQUITOES, [mosquitoes, celebrate] {
-            if (mosquitoes->getWenziOver()) celebrate();
-        });
-    } else {
-        after(WIN_DELAY, celebrate);
-    }
+    after(game->ointmentWinDelay(), [game] { game->ointmentWin(); });
 }

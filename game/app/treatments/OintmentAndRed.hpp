@@ -3,7 +3,7 @@
 // spot and then smears on 20 points, a dab of ointment shows on it; spots are covered one at a time.
 // When every spot has its dab the tube fades away and the rubbing starts: each dab takes MAXNUM taps,
 // the first fading dab and spot to about half, the second away. After the last tap the component asks
-// the current treatment for its win (in the mosquito game only once the mosquitoes are gone).
+// the current treatment (the lobby's getCure, an OintmentCure) for its win.
 //
 // An invisible node the game adds to its treatment node. It owns no pictures: it works on the
 // patient's spot and dab bones and on the game's tube. Its delayed steps (the pause after a cover,
@@ -23,17 +23,6 @@
 #include "engine/core/Node.hpp"
 
 class Lobby;
-
-// A treatment that chases mosquitoes alongside the ointment step: the component then starts the win
-// only when they are gone.
-class MosquitoPhase {
-  public:
-    virtual ~MosquitoPhase() = default;
-    // Flies the mosquitoes in.
-    virtual void ShowWenzi() = 0;
-    // Every mosquito has been tapped away.
-    virtual bool getWenziOver() const = 0;
-};
 
 class OintmentAndRed : public stage::Node {
   public:

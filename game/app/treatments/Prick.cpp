@@ -13,27 +13,15 @@
 
 using namespace prick;
 
-namespace {
-
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
-
-}  // namespace
-
 Prick::Prick(Lobby& lobby, int patientIndex, IllnessAnimal*)
-    : DemoBase(lobby, patientIndex), patient_(animal->getPosition()) {
+    : OintmentGame(lobby, patientIndex), patient_(animal->getPosition()) {
     const float W = CONFIG_SCREEN_WIDTH, cx = W / 2, cy = CONFIG_SCREEN_HEIGHT / 2;
     tweezers = orv::armature(TWEEZERS);
     tweezers->setScale(TWEEZERS_SCALE);
     tweezers->setPosition(W + tweezers->getContentSize().width, cy + treatment::TOOL_READY_Y);
     node->addChild(tweezers);
 
-    ointmentTube = orv::armature(ointment::TUBE);
-    ointmentTube->setScale(TUBE_SCALE);
-    ointmentTube->setPosition(W + ointmentTube->getContentSize().width, cy + treatment::TOOL_READY_Y);
-    ointmentTube->play(ointment::TUBE_IDLE);
-    node->addChild(ointmentTube);
+    addTube(TUBE_SCALE);
 
     prop = orv::armature(PROP);
     prop->setPosition(stage::Vec2(cx, cy) + PROP_OFFSET);
@@ -51,8 +39,7 @@ Prick::Prick(Lobby& lobby, int patientIndex, IllnessAnimal*)
         spots.dabBones.emplace_back(DAB_BONES[i]);
         spots.handTipPos.push_back(patient_ + HAND_TIP_OFFSETS[i]);
     }
-    ointment = OintmentAndRed::create(std::move(spots));
-    addChild(ointment);
+    addOintment(std::move(spots));
 
     animal->setMovementEventList({.completeList = {{PATIENT_OUCH, [this](const std::string&) {
                                                         if (curState != State::ointment)
@@ -64,10 +51,10 @@ Prick::Prick(Lobby& lobby, int patientIndex, IllnessAnimal*)
                                     }});
 
     after(PRESENT_DELAY, [this] {
-        play(TWEEZERS_PROMPT);
+        orv::playSoundFile(TWEEZERS_PROMPT);
         moveTool(tweezers.get(), TWEEZERS_SCALE, {},
                  [this](const orv::TouchEvent& event, stage::Node*) { tweezersMove(event); });
-        play(OPENING_SOUND);
+        orv::playSoundFile(OPENING_SOUND);
     });
 }
 
@@ -94,7 +81,7 @@ void Prick::tweezersMove(const orv::TouchEvent& event) {
             tweezers->play(TWEEZERS_GRAB);
             animal->play(PATIENT_OUCH);
             for (const char* sound : PULL_SOUNDS)
-                play(sound);
+                orv::playSoundFile(sound);
             grabPoint = finger;
         }
     }
@@ -131,27 +118,6 @@ void Prick::tweezersDone(const std::string& movement) {
 
 void Prick::moveShowOintment() {
     if (!node) return;
-    play(OINTMENT_PROMPT);
-    moveTool(
-        ointmentTube.get(), TUBE_SCALE, [this](const orv::TouchEvent& event) { ointmentEnd(event); },
-        [this](const orv::TouchEvent& event, stage::Node*) { ointmentMove(event); },
-        [this](const orv::TouchEvent& event) { ointmentBegan(event); });
-}
-
-void Prick::ointmentBegan(const orv::TouchEvent&) {
-    ointmentTube->play(ointment::TUBE_SQUEEZE);
-}
-
-void Prick::ointmentMove(const orv::TouchEvent& event) {
-    if (ointment) ointment->ointmentMove(event);
-}
-
-void Prick::ointmentEnd(const orv::TouchEvent&) {
-    ointmentTube->play(ointment::TUBE_IDLE);
-}
-
-void Prick::delChildrenRes() {
-    if (!ointment) return;
-    ointment->removeFromParent();
-    ointment.reset();
+    orv::playSoundFile(OINTMENT_PROMPT);
+    presentTube();
 }

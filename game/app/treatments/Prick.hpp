@@ -10,10 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/treatments/DemoBase.hpp"
-#include "app/treatments/OintmentAndRed.hpp"
+#include "app/treatments/OintmentGame.hpp"
 
-class Prick : public DemoBase {
+class Prick : public OintmentGame {
   public:
     using Ptr = std::shared_ptr<Prick>;
     enum class State { ci, drop, ointment };
@@ -24,23 +23,16 @@ class Prick : public DemoBase {
     void tweezersMove(const orv::TouchEvent& event);
     // Brings the tube in for the ointment step.
     void moveShowOintment();
-    // The tube's callbacks (moveTool).
-    void ointmentBegan(const orv::TouchEvent& event);
-    void ointmentMove(const orv::TouchEvent& event);
-    void ointmentEnd(const orv::TouchEvent& event);
-    void delChildrenRes() override;
 
     stage::Vec2 patientPosition() const { return patient_; }
 
     BonesEx::Ptr tweezers;
-    BonesEx::Ptr ointmentTube;
     BonesEx::Ptr prop;
     std::vector<BonesExTouchArea::Ptr> thornAreas;
     std::vector<bool> ciFlag;      // thorn i is still in the patient
     std::vector<bool> ciDropFlag;  // thorn i has not yet been pulled away
     State curState = State::ci;
     stage::Vec2 grabPoint;
-    OintmentAndRed::Ptr ointment;
 
   private:
     bool anyLeftToDrop() const;

@@ -1,5 +1,6 @@
 // TreatmentClasses: the registry through which the lobby finds a treatment game by its class name
-// ("Trip", "Eye", "BumpHead", "Prick", "Fever", "Vaccine", "Mosquito"). A class is a factory taking
+// ("Trip", "Eye", "BumpHead", "Prick", "Fever", "Vaccine", "Mosquito": the rows of
+// treatment::demoConfig, registered by addGameTreatments). A class is a factory taking
 // (the lobby, patient index 1–7, the lobby's patient node) and the list of armature files the game
 // shows; the lobby loads every registered game's files before it is built, since the games load
 // nothing of their own.

@@ -14,10 +14,6 @@ using namespace trip;
 
 namespace {
 
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
-
 EraserConfig eraserConfig(const EraserRow& row) {
     return {row.eraserSkin,  row.eraserSprite, row.skinScale,
             row.spriteScale, row.eraserRect,   Trip::legPosition() + row.rTextureOffset};
@@ -38,7 +34,7 @@ Trip::Trip(Lobby& lobby, int patientIndex, IllnessAnimal*) : DemoBase(lobby, pat
     after(PRESENT_DELAY, [this] {
         disinfect->showRenderTexture();
         cotton->ShowEraserSkin();
-        play(COTTON_PROMPT);
+        orv::playSoundFile(COTTON_PROMPT);
     });
 }
 
@@ -100,7 +96,7 @@ void Trip::isDrop(const orv::TouchEvent& event, stage::Node* piece) {
     stage::Vec2 at = piece->getPosition();
     piece->runAction(stage::sequence({
         stage::moveBy(DEBRIS_PUSH_TIME, {push, 0}),
-        stage::callFunc([] { play(FALL_SOUND); }),
+        stage::callFunc([] { orv::playSoundFile(FALL_SOUND); }),
         stage::moveTo(DEBRIS_FALL_TIME, {at.x + push, DEBRIS_FALL_Y}),
     }));
 }
@@ -111,7 +107,7 @@ void Trip::cottonOver() {
     cotton->delEraserSkin();
     after(DISINFECT_DELAY, [this] {
         disinfect->ShowEraserSkin();
-        play(DISINFECT_PROMPT);
+        orv::playSoundFile(DISINFECT_PROMPT);
     });
 }
 
@@ -120,7 +116,7 @@ void Trip::cottonOver() {
 void Trip::disinfectOver() {
     showParticle(treatment::CELEBRATION_PARTICLE_1, legPosition() + PARTICLE_OFFSET, DISINFECT_PARTICLE_SCALE,
                  treatment::PARTICLE_SOUND_2);
-    play(DISINFECT_SOUND);
+    orv::playSoundFile(DISINFECT_SOUND);
     disinfect->delEraserSkin();
 
     const float W = CONFIG_SCREEN_WIDTH;
@@ -131,7 +127,7 @@ void Trip::disinfectOver() {
     node->addChild(tray, 0);
     stage::Vec2 trayPosition(W - width * TRAY_SCALE + TRAY_READY_MARGIN, cy() + treatment::TOOL_READY_Y);
     tray->runAction(stage::moveTo(TRAY_SLIDE_TIME, trayPosition));
-    plateSound = orv::playSound(orv::getMusicPath(PLASTER_PROMPT));
+    plateSound = orv::playSoundFile(PLASTER_PROMPT);
     after(PLASTERS_DELAY, [this, trayPosition] { showPlasters(trayPosition); });
 }
 

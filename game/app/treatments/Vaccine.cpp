@@ -16,21 +16,6 @@
 
 using namespace vaccine;
 
-namespace {
-
-void play(const char* sound) {
-    orv::playSound(orv::getMusicPath(sound));
-}
-
-stage::LayerColor::Ptr area(stage::Vec2 corner, stage::Size size, float rotation = 0) {
-    auto layer = stage::LayerColor::create({0, 0, 0, 0}, size.width, size.height);
-    layer->setPosition(corner);
-    layer->setRotation(rotation);
-    return layer;
-}
-
-}  // namespace
-
 Vaccine::Vaccine(Lobby& lobby, int patientIndex, IllnessAnimal*)
     : DemoBase(lobby, patientIndex), patient_(animal->getPosition()) {
     const float right = CONFIG_SCREEN_WIDTH, offY = CONFIG_SCREEN_HEIGHT / 2 + treatment::TOOL_READY_Y;
@@ -45,12 +30,12 @@ Vaccine::Vaccine(Lobby& lobby, int patientIndex, IllnessAnimal*)
     needle->setPosition(right + needle->getContentSize().width, offY);
     node->addChild(needle);
 
-    cuttonArea = area(patient_ + WIPE_AREA, WIPE_AREA_SIZE);
+    cuttonArea = touchArea(patient_ + WIPE_AREA, WIPE_AREA_SIZE);
     node->addChild(cuttonArea);
-    needleArea = area(patient_ + TAP_AREA_1, TAP_AREA_1_SIZE, TAP_AREA_ROTATION);
+    needleArea = touchArea(patient_ + TAP_AREA_1, TAP_AREA_1_SIZE, TAP_AREA_ROTATION);
     orv::touchEvent1_1(needleArea.get(), [this](const orv::TouchEvent&) { injectionTouch(); });
     node->addChild(needleArea);
-    needleArea2 = area(patient_ + TAP_AREA_2, TAP_AREA_2_SIZE, TAP_AREA_ROTATION);
+    needleArea2 = touchArea(patient_ + TAP_AREA_2, TAP_AREA_2_SIZE, TAP_AREA_ROTATION);
     orv::touchEvent1_1(needleArea2.get(), [this](const orv::TouchEvent&) { injectionTouch2(); });
     node->addChild(needleArea2);
     // Neither takes taps before the syringe is in.
@@ -68,7 +53,7 @@ Vaccine::Vaccine(Lobby& lobby, int patientIndex, IllnessAnimal*)
              {PATIENT_INJECTION,
               [this](const std::string&) {
                   animal->play(PATIENT_INJECTION_IDLE);
-                  play(INJECTION_VOICE);
+                  orv::playSoundFile(INJECTION_VOICE);
               }},
              {PATIENT_TAP_1,
               [this](const std::string&) {
@@ -85,11 +70,11 @@ Vaccine::Vaccine(Lobby& lobby, int patientIndex, IllnessAnimal*)
          }});
 
     after(PRESENT_DELAY, [this] {
-        play(COTTON_PROMPT);
+        orv::playSoundFile(COTTON_PROMPT);
         moveTool(
             cutton.get(), COTTON_SCALE, [this](const orv::TouchEvent& event) { cuttonEnd(event); },
             [this](const orv::TouchEvent& event, stage::Node* tool) { cuttonMove(event, tool); });
-        scaredSound = orv::playSound(orv::getMusicPath(SCARED_SOUND), true);
+        scaredSound = orv::playSoundFile(SCARED_SOUND, true);
     });
 }
 
@@ -162,7 +147,7 @@ void Vaccine::needleEnd(const orv::TouchEvent& event) {
         after(PLACE_TIME, [this] {
             needle->setVisible(false);
             animal->play(PATIENT_INJECTION);
-            play(INJECTION_SOUND);
+            orv::playSoundFile(INJECTION_SOUND);
             needleArea->setTouchEnabled(true);
             handAct = after(HINT_DELAY, [this] {
                 if (handTip) handTip->fingerSeqAct();
@@ -178,12 +163,7 @@ void Vaccine::needleEnd(const orv::TouchEvent& event) {
 void Vaccine::injectionTouch() {
     needleArea->setTouchEnabled(false);
     needleArea->setVisible(false);
-    if (handTip) {
-        orv::removeAction(handAct);
-        handAct.reset();
-        handTip->fingerDel();
-        handTip.reset();
-    }
+    HandTip::dismiss(handTip, handAct);
     animal->play(PATIENT_TAP_1);
 }
 
@@ -194,7 +174,7 @@ void Vaccine::injectionTouch2() {
 }
 
 void Vaccine::win() {
-    play(END_SOUND);
+    orv::playSoundFile(END_SOUND);
     showParticle(treatment::CELEBRATION_PARTICLE_1, patient_ + PARTICLE_OFFSET, PARTICLE_SCALE,
                  treatment::PARTICLE_SOUND_1);
     showWin();

@@ -42,7 +42,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
                     "--cures",
                     "3",
                     "--draw-every-frame",
-                    "--frame-stats"});
+                    "--frame-stats",
+                    "--verbose"});
     ASSERT_TRUE(r.options) << r.message;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.mute);
@@ -56,7 +57,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.hostLog, "host.txt");
     EXPECT_EQ(o.dataDir, "data");
     EXPECT_EQ(o.cures, 3);
-    EXPECT_TRUE(o.drawEveryFrame && o.frameStats);
+    EXPECT_TRUE(o.drawEveryFrame && o.frameStats && o.verbose);
 }
 
 TEST(LaunchOptions, DefaultsAndHelp) {
@@ -66,11 +67,19 @@ TEST(LaunchOptions, DefaultsAndHelp) {
     EXPECT_FALSE(r.options->seed);
     EXPECT_EQ(r.options->width, 1136);
     EXPECT_EQ(r.options->cures, 7);
-    EXPECT_FALSE(r.options->drawEveryFrame || r.options->frameStats);
+    EXPECT_FALSE(r.options->drawEveryFrame || r.options->frameStats || r.options->verbose);
     auto help = parse({"--help"});
     EXPECT_FALSE(help.options);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.message.find("--screenshots"), std::string::npos);
+}
+
+TEST(LaunchOptions, VersionPrintsTheVersionAndExitsWithZero) {
+    auto r = parse({"--version"});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.message, std::string("pelu-clinic ") + gameVersion() + "\n");
+    EXPECT_STRNE(gameVersion(), "");
 }
 
 TEST(LaunchOptions, BadOptionsExitWithCodeTwoAndSayWhy) {

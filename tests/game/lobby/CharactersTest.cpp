@@ -40,7 +40,7 @@ TEST_F(Characters, EachPatientWearsTheCostumeItWasBuiltWith) {
 }
 
 TEST_F(Characters, FootstepsComeOneSecondIntoTheWalkWithTheSadSoundOfPatientsTwoAndThree) {
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= lobby::PATIENT_COUNT; ++k) {
         SCOPED_TRACE("patient " + std::to_string(k));
         auto walker = IllnessAnimal::create(k);
         lobby().addChild(walker);
@@ -69,7 +69,7 @@ TEST_F(Characters, VignettesFadeInThenPlayTheirMovementsAndSounds) {
     auto stand = IllnessAnimal::create(1);
     stand->setPosition(IllnessAnimal::roomPosition());
     lobby().addChild(stand);
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= lobby::PATIENT_COUNT; ++k) {
         SCOPED_TRACE("vignette " + std::to_string(k));
         const auto& row = lobby::tipAnimalConfig[static_cast<std::size_t>(k - 1)];
         audio->clearLog();

@@ -20,7 +20,7 @@ class Cure : public LobbyFixture {
 }  // namespace
 
 TEST_F(Cure, TheAilmentPictureStartsItsTreatmentAfterTheShakeWithTheBannerAtTopForPatientsFourAndSeven) {
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= lobby::PATIENT_COUNT; ++k) {
         SCOPED_TRACE("patient " + std::to_string(k));
         SelScene& room = lobby();
         room.setLevel(k);

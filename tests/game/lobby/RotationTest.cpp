@@ -21,14 +21,17 @@ TEST_F(Rotation, SevenVisitsShowEachPatientOnceAndTheEighthStartsANewShuffle) {
     SelScene& room = lobby();
     const std::vector<int> first = room.sortAnimal;
     std::vector<int> seen = {patient()};
-    for (int visit = 2; visit <= 7; ++visit) {
+    for (int visit = 2; visit <= lobby::PATIENT_COUNT; ++visit) {
         advance(2);
         backRoute(room);
         seen.push_back(patient());
     }
     EXPECT_EQ(seen, first) << "the visits follow the shuffle";
-    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()), (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(room.saveLevel, 7);
+    std::set<int> everyone;
+    for (int k = 1; k <= lobby::PATIENT_COUNT; ++k)
+        everyone.insert(k);
+    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()), everyone);
+    EXPECT_EQ(room.saveLevel, lobby::PATIENT_COUNT);
     EXPECT_FALSE(room.levelFlag);
 
     backRoute(room);

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopWindow.hpp"
 #include "app/common/Paths.hpp"
 #include "app/common/Sound.hpp"
 #include "app/config/CharacterConfig.hpp"
+#include "app/config/CornerConfig.hpp"
 #include "app/config/HandTipConfig.hpp"
 #include "app/config/LoadingConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
+#include "app/config/PlatformConfig.hpp"
 #include "app/config/RibbonConfig.hpp"
 #include "app/config/TitleConfig.hpp"
 #include "app/elements/AchievementPopup.hpp"
@@ -143,6 +146,19 @@ TEST_F(AssetRoles, EveryPictureParticleAndSoundResolves) {
         EXPECT_TRUE(exists(orv::getPicPath(std::string(row.skin) + ".plist"))) << "costume " << row.skin;
         EXPECT_TRUE(exists(orv::getPicPath(std::string(row.skin) + ".png"))) << "costume " << row.skin;
     }
+}
+
+TEST_F(AssetRoles, TheParentsCornerHasEveryPictureABadgeAndAVoicePerLanguageAndTheWindowItsIcon) {
+    for (const char* p : {corner::GEAR, corner::CARD, corner::MUSIC, corner::SOUND, corner::OFF_SIGN,
+                          corner::PICK_RING, corner::CLOSE})
+        EXPECT_TRUE(exists(orv::getPicPath(p))) << "picture " << p;
+    for (const char* code : corner::LANGUAGES) {
+        EXPECT_TRUE(exists(orv::getPicPath(corner::badge(code)))) << "badge " << code;
+        EXPECT_TRUE(exists(corner::voiceOf(code))) << "the greeting in " << code;
+        EXPECT_TRUE(stage::Device::isLanguage(gameLanguages(), code)) << code;
+    }
+    EXPECT_EQ(corner::LANGUAGES.size(), gameLanguages().fromIso.size()) << "a badge for every language";
+    EXPECT_TRUE(exists(desktop::WINDOW_ICON)) << desktop::WINDOW_ICON;
 }
 
 TEST_F(AssetRoles, EveryArmatureHasTheMovementsAndBonesTheCodeUses) {

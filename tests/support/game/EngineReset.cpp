@@ -1,5 +1,6 @@
 #include "support/game/EngineReset.hpp"
 
+#include "app/elements/ParentChoices.hpp"
 #include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
@@ -23,6 +24,7 @@ void resetEngine() {
     stage::TextureCache::instance().removeAllTextures();
     stage::AppEvents::instance().removeAllListeners();
     stage::Device::resetOverrides();
+    ParentChoices::holdForThisRun(false, false);
     stage::FileUtils::resetInstance();
     stage::AudioEngine::setShared(nullptr);
 }
