@@ -11,6 +11,7 @@
 #include "engine/core/Director.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/UniformDraw.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "tools/Plans.hpp"
 
@@ -75,14 +76,17 @@ void Autoplay::chooseNextMove() {
     touchSomething(*scene);
 }
 
+std::size_t Autoplay::pick(std::size_t count) {
+    return static_cast<std::size_t>(stage::uniformDraw(random_, 0, static_cast<std::int64_t>(count) - 1));
+}
+
 void Autoplay::touchSomething(stage::Node& root) {
     // Without a plan for the scene, do what a curious child does: touch something that answers
     // to touch, at a point where the dispatcher would offer it the touch.
     std::vector<std::shared_ptr<stage::Node>> touchable;
     collectTouchable(root.getSharedPtr(), touchable);
     if (touchable.empty()) return;
-    std::uniform_int_distribution<std::size_t> pick(0, touchable.size() - 1);
-    queue(tap(ownCentre(*touchable[pick(random_)])));
+    queue(tap(ownCentre(*touchable[pick(touchable.size())])));
 }
 
 bool Autoplay::playTitle(StartScene& title) {
@@ -95,13 +99,10 @@ bool Autoplay::playTitle(StartScene& title) {
 bool Autoplay::lobbyWhim(SelScene& lobby) {
     if (!varied_) return false;
     if (lobby.illnessAnimal && whims_.patient.lock() != lobby.illnessAnimal) {
-        std::bernoulli_distribution dismiss(0.35), replay(0.25), jump(0.12), backButton(0.08), backKey(0.05);
-        whims_ = {lobby.illnessAnimal,
-                  dismiss(random_),
-                  replay(random_),
-                  leaves_ && jump(random_),
-                  leaves_ && backButton(random_),
-                  leaves_ && backKey(random_)};
+        auto chance = [this](int percent) { return stage::percentChance(random_, percent); };
+        // One after another, in this order: a braced list runs its parts left to right.
+        whims_ = {lobby.illnessAnimal,   chance(35),           chance(25),
+                  leaves_ && chance(12), leaves_ && chance(8), leaves_ && chance(5)};
     }
     if (auto* game = dynamic_cast<DemoBase*>(lobby.getCure()); game && game->bg) {
         // Giving up a few looks into the treatment.
@@ -173,8 +174,7 @@ bool Autoplay::playLobby(SelScene& lobby) {
         for (std::size_t i = 0; i < lobby::CURE_CLASSES.size(); ++i)
             if (TreatmentClasses::find(lobby::CURE_CLASSES[i])) known.push_back(i);
         if (!known.empty()) {
-            std::uniform_int_distribution<std::size_t> pick(0, known.size() - 1);
-            queue(tap(ownCentre(*lobby.btn->items[known[pick(random_)]])));
+            queue(tap(ownCentre(*lobby.btn->items[known[pick(known.size())]])));
         }
         return true;
     }

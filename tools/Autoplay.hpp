@@ -65,6 +65,8 @@ class Autoplay : public FrameDriver {
     bool playLobby(SelScene& lobby);
     // A curious child's move: a tap on something under root that answers to touch.
     void touchSomething(stage::Node& root);
+    // One of count choices (0 to count - 1), each equally likely.
+    std::size_t pick(std::size_t count);
 
     std::mt19937_64 random_;
     std::mt19937 luck_;  // apart from random_, so the draws of the other treatments stay as they were

@@ -9,6 +9,7 @@
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/UniformDraw.hpp"
 #include "engine/input/AppEvents.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -52,25 +53,29 @@ void Monkey::beforeUpdate(int frame, float dt) {
             return;
         }
         mode_ = Mode::Bot;
-        modeLeft_ = std::uniform_real_distribution<double>(4, 20)(random_);
+        modeLeft_ = between(4, 20);
     }
     // The last visit of a rotation is the bot's alone, so each rotation is counted in one state.
     bool calm = arrivals_ % ROTATION == ROTATION - 1 || measureAt_;
     if (modeLeft_ <= 0 && !bot_.isBusy() && !calm && backgroundLeft_ <= 0) {
         mode_ = Mode::Chaos;
-        modeLeft_ = std::uniform_real_distribution<double>(1, 4)(random_);
+        modeLeft_ = between(1, 4);
         return;
     }
     bot_.beforeUpdate(frame, dt);
 }
 
+double Monkey::between(double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(stage::uniformDraw(random_, 0, 1000)) / 1000;
+}
+
 void Monkey::queueChaos() {
     auto& director = stage::Director::instance();
     stage::Size visible = director.getVisibleSize();
-    auto coin = [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); };
+    auto coin = [this](int n) { return static_cast<int>(stage::uniformDraw(random_, 0, n - 1)); };
     auto anywhere = [&] {
-        return stage::Vec2(std::uniform_real_distribution<float>(0, visible.width)(random_),
-                           std::uniform_real_distribution<float>(0, visible.height)(random_));
+        return stage::Vec2(static_cast<float>(between(0, visible.width)),
+                           static_cast<float>(between(0, visible.height)));
     };
     using Step = Autoplay::Step;
     int pick = coin(100);
@@ -100,11 +105,11 @@ void Monkey::queueChaos() {
     } else if (pick < 94) {
         if (backgroundLeft_ <= 0) {
             stage::AppEvents::instance().dispatch(stage::AppEvent::Background);
-            backgroundLeft_ = std::uniform_real_distribution<double>(0.1, 3)(random_);
+            backgroundLeft_ = between(0.1, 3);
         }
     } else {
         frameSize_ = SCREENS[coin(static_cast<int>(std::size(SCREENS)))];
-        resizeLeft_ = std::uniform_real_distribution<double>(0.5, 8)(random_);
+        resizeLeft_ = between(0.5, 8);
     }
     chaos_.push_back({Step::Kind::Wait, {}, {}, 1 + coin(20)});
 }

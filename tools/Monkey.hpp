@@ -64,6 +64,8 @@ class Monkey : public FrameDriver {
     enum class Mode { Bot, Chaos };
     // One random gesture or event onto the monkey's own queue.
     void queueChaos();
+    // A number from lo to hi in thousandths of the range, the same on every platform.
+    double between(double lo, double hi);
     void runChaosStep();
     void watchArrivals();
     void measure();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/armature/ArmatureParser.hpp"
+#include "engine/core/BackgroundWork.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
@@ -72,12 +73,38 @@ bool ArmatureRegistry::addArmatureFile(const std::string& file) {
 }
 
 void ArmatureRegistry::addArmatureFileAsync(const std::string& file, Completion done) {
+    const bool threaded = BackgroundWork::instance().isThreaded();
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({file, std::move(done)});
-        if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+        if (threaded && !worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
     }
-    wake_.notify_one();
+    if (threaded)
+        wake_.notify_one();
+    else
+        BackgroundWork::instance().enqueue([this] { parseNext(); });
+}
+
+void ArmatureRegistry::parse(Job job) {
+    auto result = readAndParse(job.file);
+    MainQueue::instance().post([this, job = std::move(job), result = std::move(result)] {
+        finishAsync(job.file, job.done, result.data, result.error);
+    });
+}
+
+void ArmatureRegistry::parseNext() {
+    Job job;
+    {
+        std::lock_guard lock(mutex_);
+        if (jobs_.empty()) return;  // the worker of an earlier threaded time took it
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+    }
+    parse(std::move(job));
+    std::lock_guard lock(mutex_);
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
 }
 
 void ArmatureRegistry::workerLoop() {
@@ -89,10 +116,7 @@ void ArmatureRegistry::workerLoop() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        auto result = readAndParse(job.file);
-        MainQueue::instance().post([this, job = std::move(job), result = std::move(result)] {
-            finishAsync(job.file, job.done, result.data, result.error);
-        });
+        parse(std::move(job));
         lock.lock();
         busy_ = false;
         if (jobs_.empty()) idle_.notify_all();
@@ -194,6 +218,7 @@ void ArmatureRegistry::clear() {
 }
 
 void ArmatureRegistry::waitForBackgroundWork() {
+    BackgroundWork::instance().runAll();
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }

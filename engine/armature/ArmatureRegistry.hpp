@@ -78,6 +78,10 @@ class ArmatureRegistry {
     void finishAsync(const std::string& file, const Completion& done, std::shared_ptr<ArmatureFileData> data,
                      const std::string& error);
     void workerLoop();
+    // Parses one queued file and posts what came of it (the worker, or the UI thread's
+    // BackgroundWork when there are no threads).
+    void parse(Job job);
+    void parseNext();
 
     std::unordered_map<std::string, FileEntry> files_;
     std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> armatures_;

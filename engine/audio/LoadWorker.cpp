@@ -1,5 +1,7 @@
 #include "engine/audio/LoadWorker.hpp"
 
+#include "engine/core/BackgroundWork.hpp"
+
 namespace stage {
 
 LoadWorker::~LoadWorker() {
@@ -13,12 +15,30 @@ LoadWorker::~LoadWorker() {
 }
 
 void LoadWorker::post(std::function<void()> job) {
+    const bool threaded = BackgroundWork::instance().isThreaded();
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        if (threaded && !thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
-    wake_.notify_one();
+    if (threaded) {
+        wake_.notify_one();
+        return;
+    }
+    BackgroundWork::instance().enqueue([self = std::weak_ptr<LoadWorker*>(self_)] {
+        if (auto alive = self.lock()) (*alive)->runNext();
+    });
+}
+
+void LoadWorker::runNext() {
+    std::function<void()> job;
+    {
+        std::lock_guard lock(mutex_);
+        if (jobs_.empty()) return;  // the thread of an earlier threaded time took it
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+    }
+    job();
 }
 
 void LoadWorker::run() {

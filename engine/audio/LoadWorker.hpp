@@ -1,11 +1,13 @@
 // LoadWorker: one background thread that runs jobs in the order they were queued. The audio engine
 // decodes sound files on it. The thread starts with the first job; the destructor abandons jobs not
-// yet started and waits for the running one.
+// yet started and waits for the running one. Without threads (BackgroundWork), the jobs run on the
+// UI thread from BackgroundWork's queue, in the same order, and are abandoned the same way.
 #pragma once
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -26,6 +28,7 @@ class LoadWorker {
 
   private:
     void run();
+    void runNext();
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -33,6 +36,7 @@ class LoadWorker {
     bool stopping_ = false;
     std::function<void()> onThreadExit_;
     std::thread thread_;
+    std::shared_ptr<LoadWorker*> self_ = std::make_shared<LoadWorker*>(this);  // gone with us
 };
 
 }  // namespace stage

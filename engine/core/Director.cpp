@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/BackgroundWork.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/core/Node.hpp"
@@ -124,7 +125,10 @@ void Director::step(float dt) {
     auto mark = std::chrono::steady_clock::now();
     now_ += dt;
     ++frames_;
-    if (deterministicLoading_) MainQueue::instance().waitForBackgroundWork();
+    if (deterministicLoading_)
+        MainQueue::instance().waitForBackgroundWork();
+    else
+        BackgroundWork::instance().runWithinBudget();
     MainQueue::instance().drain();
     times_.loading = secondsSince(mark);
     scheduler_.update(dt, now_);

@@ -1,15 +1,11 @@
 #include "engine/core/ErrorGuard.hpp"
 
-#include <execinfo.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
-
-#include "engine/core/StackTrace.hpp"
 
 namespace stage {
 namespace {
@@ -26,16 +22,12 @@ int& reportCount() {
 
 }  // namespace
 
-Error::Error(const std::string& message) : std::runtime_error(message) {
-    void* frames[48];
-    int count = backtrace(frames, 48);
-    frames_.assign(frames, frames + std::max(count, 0));
-}
+Error::Error(const std::string& message) : std::runtime_error(message), stack_(StackTrace::capture()) {}
 
 const std::vector<std::string>& Error::stackTrace() const {
     if (described_) return trace_;
     described_ = true;
-    trace_ = describeStackFrames(frames_);
+    trace_ = stack_.describe();
     // The trace starts at the failing function: drop this constructor's frame and anything above
     // it (a sanitizer's backtrace interceptor adds one).
     std::size_t first = 1;

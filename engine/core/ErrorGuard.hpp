@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StackTrace.hpp"
+
 namespace stage {
 
 // An error raised by engine or game code. It records the call stack where it was constructed, so
@@ -33,7 +35,7 @@ class Error : public std::runtime_error {
     const std::vector<std::string>& stackTrace() const;
 
   private:
-    std::vector<void*> frames_;
+    StackTrace stack_;
     mutable std::vector<std::string> trace_;
     mutable bool described_ = false;
 };

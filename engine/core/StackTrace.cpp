@@ -2,8 +2,10 @@
 
 #include <cxxabi.h>
 #include <elfutils/libdwfl.h>
+#include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,12 @@ std::string shortPath(const std::string& path) {
     const std::string root = PELU_SOURCE_ROOT;
     if (path.rfind(root, 0) == 0) return path.substr(root.size());
 #endif
-    return path;
+    // A compiler cache with a base folder records paths relative to the build folder, which sits
+    // inside the project: what follows the leading "../" is the path from the top folder.
+    std::size_t start = 0;
+    while (path.compare(start, 3, "../") == 0)
+        start += 3;
+    return start > 0 ? path.substr(start) : path;
 }
 
 // The process's modules as libdw sees them, reported once and kept: a report made while a frame
@@ -92,13 +99,21 @@ class Symbolizer {
 
 }  // namespace
 
-std::vector<std::string> describeStackFrames(const std::vector<void*>& frames) {
+StackTrace StackTrace::capture() {
+    void* frames[49];
+    const int count = backtrace(frames, 49);
+    StackTrace trace;
+    if (count > 1) trace.frames_.assign(frames + 1, frames + count);
+    return trace;
+}
+
+std::vector<std::string> StackTrace::describe() const {
     static std::mutex mutex;
     std::lock_guard lock(mutex);
     static Symbolizer symbolizer;
     std::vector<std::string> lines;
-    lines.reserve(frames.size());
-    for (void* frame : frames)
+    lines.reserve(frames_.size());
+    for (void* frame : frames_)
         lines.push_back(symbolizer.describe(frame));
     return lines;
 }

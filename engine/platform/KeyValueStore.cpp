@@ -1,11 +1,11 @@
 #include "engine/platform/KeyValueStore.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
+#include "engine/core/DecimalText.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/platform/ResilientKeyValueStore.hpp"
 #include "engine/platform/SqliteKeyValueStore.hpp"
@@ -107,7 +107,7 @@ std::optional<double> numberFromText(std::string_view text) {
     text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     double number = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    auto [end, ec] = readDecimal(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || end != text.data() + text.size() || std::isnan(number)) return std::nullopt;
     return number;
 }

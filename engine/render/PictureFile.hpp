@@ -8,12 +8,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Surface;
 
 namespace stage {
+
+class PictureDecoder;
 
 // The largest picture a file may ask for: a small file must not make the game decode gigabytes.
 // The game's biggest art is 2048 x 852; 4096 x 4096 RGBA is 64 MiB.
@@ -28,6 +31,10 @@ std::string checkPngStructure(const std::vector<std::uint8_t>& bytes);
 // Decodes the bytes of a picture file; null with the reason when they are not a sound PNG within
 // the limits. Safe on any thread.
 SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason);
+
+// A decoder of the file at fullPath, to be stepped; null with the reason when the file is missing,
+// unreadable or not a sound PNG within the limits. Safe on any thread.
+std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason);
 
 // Decodes the file (a name for FileUtils, or a path); null with the reason when it is missing or
 // damaged. Safe on any thread.

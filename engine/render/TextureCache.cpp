@@ -4,16 +4,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include "engine/core/BackgroundWork.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PictureFile.hpp"
 #include "engine/render/PictureSet.hpp"
 #include "engine/render/RenderLog.hpp"
@@ -118,13 +121,19 @@ void TextureCache::addImageAsync(const std::string& fileName, Callback done) {
     auto& callbacks = waiting_[fileName];
     callbacks.push_back(std::move(done));
     if (callbacks.size() > 1) return;  // already being decoded
+    const bool threaded = BackgroundWork::instance().isThreaded();
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({fileName, FileUtils::instance().fullPathForFilename(fileName), nextJob_++});
-        if (workers_.size() < std::min(workerCount(), jobs_.size() + static_cast<std::size_t>(busy_)))
+        if (threaded &&
+            workers_.size() < std::min(workerCount(), jobs_.size() + static_cast<std::size_t>(busy_)))
             workers_.emplace_back([this] { workerLoop(); });
     }
-    wake_.notify_one();
+    if (threaded)
+        wake_.notify_one();
+    else
+        BackgroundWork::instance().enqueueSteps(
+            [this, slices = std::make_shared<Slices>()] { return decodeSlice(*slices); });
 }
 
 void TextureCache::workerLoop() {
@@ -142,30 +151,75 @@ void TextureCache::workerLoop() {
             ++busy_;
             decoded = true;
         }
-        std::string reason = "file not found";
-        SDL_Surface* s =
-            job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
-        // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
-        auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
-        std::function<void()> task = [this, delivery = std::move(delivery), reason] {
-            delivery->delivered = true;
-            if (!delivery->surface)
-                renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
-            finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr));
-        };
-        // Deliveries keep the order of the requests whichever worker finishes first, so a run
-        // completes its loads in the same order every time.
-        std::lock_guard lock(mutex_);
-        decodedJobs_.emplace(job.sequence, std::move(task));
-        for (auto next = decodedJobs_.find(nextDelivery_); next != decodedJobs_.end();
-             next = decodedJobs_.find(nextDelivery_)) {
-            MainQueue::instance().post(std::move(next->second));
-            decodedJobs_.erase(next);
-            ++nextDelivery_;
-        }
+        decode(std::move(job));
     }
     // SDL keeps a per-thread error buffer; free it before the thread goes.
     SDL_TLSCleanup();
+}
+
+namespace {
+
+// Pixels a slice decodes: a full-screen background (1387 x 640) takes some fourteen, each a small
+// part of a frame's budget.
+constexpr std::uint64_t SLICE_PIXELS = 65536;
+
+}  // namespace
+
+struct TextureCache::Slices {
+    std::optional<Job> job;
+    std::unique_ptr<PictureDecoder> decoder;
+};
+
+bool TextureCache::decodeSlice(Slices& slices) {
+    if (!slices.job) {
+        std::lock_guard lock(mutex_);
+        if (jobs_.empty()) return true;  // a worker of an earlier threaded time took it
+        slices.job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++busy_;
+    }
+    const Job& job = *slices.job;
+    std::string reason = "file not found";
+    SDL_Surface* surface = nullptr;
+    if (!slices.decoder && !job.fullPath.empty()) {
+        slices.decoder = openPictureFile(job.fullPath, reason);
+        if (slices.decoder) return false;  // read and checked: the rows come in the next slices
+    } else if (slices.decoder) {
+        if (!slices.decoder->step(SLICE_PIXELS)) return false;
+        surface = Texture::inDrawingFormat(slices.decoder->take(reason));
+    }
+    deliver(job, surface, reason);
+    std::lock_guard lock(mutex_);
+    --busy_;
+    if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+    return true;
+}
+
+void TextureCache::decode(Job job) {
+    std::string reason = "file not found";
+    SDL_Surface* s =
+        job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
+    deliver(job, s, reason);
+}
+
+void TextureCache::deliver(const Job& job, SDL_Surface* s, const std::string& reason) {
+    // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
+    auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
+    std::function<void()> task = [this, delivery = std::move(delivery), reason] {
+        delivery->delivered = true;
+        if (!delivery->surface) renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
+        finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr));
+    };
+    // Deliveries keep the order of the requests whichever worker finishes first, so a run
+    // completes its loads in the same order every time.
+    std::lock_guard lock(mutex_);
+    decodedJobs_.emplace(job.sequence, std::move(task));
+    for (auto next = decodedJobs_.find(nextDelivery_); next != decodedJobs_.end();
+         next = decodedJobs_.find(nextDelivery_)) {
+        MainQueue::instance().post(std::move(next->second));
+        decodedJobs_.erase(next);
+        ++nextDelivery_;
+    }
 }
 
 void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface) {
@@ -198,6 +252,7 @@ void TextureCache::abandon(const std::string& fileName, bool cached) {
 }
 
 void TextureCache::waitForWorker() {
+    BackgroundWork::instance().runAll();
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }

@@ -99,6 +99,13 @@ class TextureCache {
     struct Delivery;
     friend struct Delivery;
     void workerLoop();
+    // Without threads: decodes the next queued job a slice at a time on the UI thread (a
+    // BackgroundWork job of steps); true once it is handed on.
+    struct Slices;
+    bool decodeSlice(Slices& slices);
+    void decode(Job job);
+    // Hands a decoded picture (null: failed, for the reason) on to the UI thread in request order.
+    void deliver(const Job& job, SDL_Surface* surface, const std::string& reason);
     void finishAsync(const std::string& fileName, SDL_Surface* surface);
     void abandon(const std::string& fileName, bool cached);
     // A texture of that file that was taken out of the cache but is still in use somewhere (a

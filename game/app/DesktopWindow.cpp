@@ -48,7 +48,7 @@ float FrameClock::next() {
 }
 
 void FrameClock::pace() {
-    if (fixed_) return;
+    if (fixed_ || !paced_) return;
     due_ += std::chrono::microseconds(16667);
     std::this_thread::sleep_until(due_);
     // Far behind (a stall): start counting again from now rather than rushing to catch up.
@@ -56,7 +56,7 @@ void FrameClock::pace() {
 }
 
 void FrameClock::idle() {
-    if (fixed_) return;
+    if (fixed_ || !paced_) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     due_ = Clock::now();
 }

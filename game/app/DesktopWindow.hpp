@@ -30,8 +30,9 @@ class FrameClock {
     static constexpr float FIXED_STEP = 1.0f / 60;
     static constexpr float MAX_STEP = 1.0f / 20;  // a longer frame counts as this long
 
-    // fixed: the headless step, unpaced; otherwise a window's real time, paced.
-    explicit FrameClock(bool fixed) : fixed_(fixed) {}
+    // fixed: the headless step, unpaced; otherwise a window's real time, paced unless the
+    // platform paces frames itself (a page's animation frames).
+    explicit FrameClock(bool fixed, bool paced = true) : fixed_(fixed), paced_(paced) {}
     // Seconds the coming frame steps the game by.
     float next();
     // Waits out the rest of a 1/60 s frame (a window; with vsync the present has mostly waited).
@@ -43,6 +44,7 @@ class FrameClock {
   private:
     using Clock = std::chrono::steady_clock;
     bool fixed_;
+    bool paced_;
     bool started_ = false;
     Clock::time_point last_, due_;
 };

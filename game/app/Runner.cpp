@@ -11,8 +11,10 @@
 
 #include "app/DesktopWindow.hpp"
 #include "app/DisplayCheck.hpp"
+#include "app/FrameLoop.hpp"
 #include "app/FrameStats.hpp"
 #include "app/HostChoice.hpp"
+#include "app/HostPlatform.hpp"
 #include "app/KeyMoments.hpp"
 #include "app/ScreenshotSaver.hpp"
 #include "app/StopSignals.hpp"
@@ -27,7 +29,6 @@
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/input/SdlInput.hpp"
-#include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/KeyValueStore.hpp"
@@ -68,30 +69,39 @@ std::string shotName(const std::string& dir, int index) {
 
 // One run of the game, from SDL's start to its shut-down. Each part of the set-up and of a frame is
 // a step of its own, so that a new kind of run changes one step and leaves the others alone.
-class GameRun {
+class GameRun final : public FrameLoop {
   public:
     GameRun(const LaunchOptions& options, FrameDrivers drivers) : o_(options), drivers_(std::move(drivers)) {}
 
-    int run() {
-        if (!startPlatform()) return 1;
+    // Everything before the first frame; false when the game cannot run here.
+    bool start() {
+        if (!startPlatform()) return false;
         openStore();
         startHost();
         startAudio();
         setUpFrames();
         // The title's pictures decode while the window and its GL context open (tens of ms).
         startGame();
-        if (!o_.headless) askForArmatureSheets();
-        if (!openDisplay()) return 1;
+        if (!o_.headless && !FrameLoop::pacedByPlatform()) askForArmatureSheets();
+        if (!openDisplay()) return false;
         startDrivers();
-        const int totalFrames = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
-        for (int frame = 0;
-             running_ && !exitCode_ && !StopSignals::received() && (totalFrames < 0 || frame < totalFrames);
-             ++frame)
-            runFrame(frame);
+        totalFrames_ = o_.seconds ? static_cast<int>(*o_.seconds * 60 + 0.5) : -1;
+        return true;
+    }
+
+    bool wantsFrame() const override {
+        return running_ && !exitCode_ && !StopSignals::received() &&
+               (totalFrames_ < 0 || frame_ < totalFrames_);
+    }
+    void runOneFrame() override { runFrame(frame_++); }
+    int finishRun() override {
         finish();
         if (int signal = StopSignals::received()) return StopSignals::exitCodeFor(signal);
         return exitCode_.value_or(0);
     }
+
+    // Fixed 1/60 s frames: headless, and the bot in a page, which must play as it does headless.
+    bool fixedStep() const { return o_.headless || (FrameLoop::pacedByPlatform() && o_.autoplay); }
 
   private:
     // --- set-up ------------------------------------------------------------------------------
@@ -131,8 +141,7 @@ class GameRun {
     }
 
     void openStore() {
-        std::unique_ptr<stage::KeyValueStore> store = stage::KeyValueStore::openForPlay(
-            (fs::path(stage::userDataFolder(o_.dataDir, DATA_FOLDER_NAME)) / "state.db").string());
+        std::unique_ptr<stage::KeyValueStore> store = host_platform::openPlayStore(o_);
         store_ = store.get();
         stage::KeyValueStore::setShared(std::move(store));
     }
@@ -151,12 +160,12 @@ class GameRun {
         // width where the backgrounds end; a wider screen shows it between bars.
         director.setMaxVisibleWidth(MAX_PIC_WIDTH);
         director.setFrameSize(o_.width, o_.height);
-        clock_ = desktop::FrameClock(o_.headless);
-        // Headless runs are reproducible: loads finish by the next frame however fast the machine is.
-        director.setDeterministicLoading(o_.headless);
-        // Nothing in a frame's update depends on its drawing: headless, only frames whose pixels are
-        // wanted (screenshots) are drawn.
-        director.setDrawOnDemand(o_.headless && !o_.drawEveryFrame);
+        clock_ = desktop::FrameClock(fixedStep(), !FrameLoop::pacedByPlatform());
+        // Fixed-step runs are reproducible: loads finish by the next frame however fast the machine is.
+        director.setDeterministicLoading(fixedStep());
+        // Nothing in a frame's update depends on its drawing: with fixed steps, only frames whose
+        // pixels are wanted are drawn (screenshots; in a page the last of an animation frame's).
+        director.setDrawOnDemand(fixedStep() && !o_.drawEveryFrame);
         stage::Texture::setDrawingOnGpu(!o_.headless);
     }
 
@@ -261,7 +270,9 @@ class GameRun {
         SDL_Quit();
     }
 
-    const LaunchOptions& o_;
+    const LaunchOptions o_;  // a copy: in a page the run outlives the caller's stack
+    int frame_ = 0;
+    int totalFrames_ = -1;
     stage::KeyValueStore* store_ = nullptr;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
@@ -279,5 +290,12 @@ class GameRun {
 }  // namespace
 
 int runGame(const LaunchOptions& options, FrameDrivers drivers) {
-    return GameRun(options, std::move(drivers)).run();
+    auto run =
+        std::make_shared<std::unique_ptr<GameRun>>(std::make_unique<GameRun>(options, std::move(drivers)));
+    // In a page the saved state first comes in from the browser's storage, after this returns.
+    return host_platform::whenStorageIsReady([run] {
+        if (!(*run)->start()) return 1;
+        const bool fixedStep = (*run)->fixedStep();
+        return FrameLoop::drive(std::move(*run), fixedStep);
+    });
 }

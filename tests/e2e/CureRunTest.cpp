@@ -24,6 +24,7 @@
 #include "app/treatments/Eye.hpp"
 #include "app/treatments/GameTreatments.hpp"
 #include "app/treatments/Trip.hpp"
+#include "engine/core/BackgroundWork.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "support/game/BotRunFixture.hpp"
@@ -218,6 +219,41 @@ TEST_F(CureRun, AVisitDrawnEveryFrameAndOneNeverDrawnPlayAlike) {
     ASSERT_EQ(drawn.second.size(), undrawn.second.size());
     for (std::size_t i = 0; i < drawn.second.size(); ++i)
         ASSERT_EQ(drawn.second[i], undrawn.second[i]) << "node trees part at look " << i;
+}
+
+TEST_F(CureRun, AVisitLoadedWithoutThreadsPlaysAsOneLoadedByWorkers) {
+    // The browser build loads on the UI thread a budget per frame; with deterministic loading the
+    // game must play exactly alike, from the title to the next patient's arrival.
+    auto run = [this](bool threaded) {
+        stage::BackgroundWork::instance().setThreaded(threaded);
+        const std::size_t decodes = stage::TextureCache::instance().getSyncDecodeCount();
+        std::vector<std::string> trees;
+        enterLobby();
+        lobby()->setLevel(3);
+        bool cured = playUntil(
+            [&] {
+                if (stage::Director::instance().getFrameCount() % 120 == 0) {
+                    trees.emplace_back();
+                    describeTree(*stage::Director::instance().getRunningScene(), 0, trees.back());
+                }
+                return lobby()->getCure() && static_cast<DemoBase*>(lobby()->getCure())->hasWon();
+            },
+            120);
+        EXPECT_TRUE(cured);
+        playFor(10);
+        stage::BackgroundWork::instance().setThreaded(true);
+        EXPECT_EQ(stage::TextureCache::instance().getSyncDecodeCount(), decodes) << "threaded: " << threaded;
+        return std::make_pair(hostLog, trees);
+    };
+    auto threaded = run(true);
+    TearDown();
+    SetUp();
+    auto alone = run(false);
+    ASSERT_GE(threaded.first.size(), 8u);
+    EXPECT_EQ(threaded.first, alone.first);
+    ASSERT_EQ(threaded.second.size(), alone.second.size());
+    for (std::size_t i = 0; i < threaded.second.size(); ++i)
+        ASSERT_EQ(threaded.second[i], alone.second[i]) << "node trees part at look " << i;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "app/common/Serializer.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "engine/core/DecimalText.hpp"
 #include "engine/core/ErrorGuard.hpp"
 
 namespace orv {
@@ -169,7 +169,8 @@ class Parser {
 
         const std::string_view literal = s_.substr(start, pos_ - start);
         double magnitude = 0;
-        const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), magnitude);
+        const auto [end, error] =
+            stage::readDecimal(literal.data(), literal.data() + literal.size(), magnitude);
         if (error == std::errc::result_out_of_range) {
             magnitude =
                 overflows(s_.substr(start, mantissaEnd - start), s_.substr(mantissaEnd, pos_ - mantissaEnd))
@@ -305,10 +306,7 @@ class Parser {
 std::string numberText(double number) {
     if (std::isinf(number)) return number > 0 ? "1e+9999" : "-1e+9999";
     if (std::isnan(number)) return "nan";
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 14);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
+    return stage::writeDecimal(number, 14);
 }
 
 std::optional<std::string> serialize(const Value& value) {

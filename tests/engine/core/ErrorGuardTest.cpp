@@ -24,11 +24,13 @@ namespace errorguardtest {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Not exported from the binary: only the symbol table and the debug information can name it.
 constexpr int HIDDEN_THROW_LINE = __LINE__ + 2;
 [[gnu::noinline]] void hiddenStep() {
     throw Error("the hidden step failed");
 }
+#endif
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -77,6 +79,8 @@ TEST_F(ErrorGuard, ReportIsDashesMessageBlankTraceDashes) {
     EXPECT_LT(failing, guard) << reports[0];
 }
 
+#ifndef __EMSCRIPTEN__
+// The browser's own trace names the functions but knows no source lines.
 TEST_F(ErrorGuard, TraceLinesNameEveryFunctionWithItsFileAndLine) {
     runGuarded([] { hiddenStep(); });
     ASSERT_EQ(reports.size(), 1u);
@@ -90,6 +94,7 @@ TEST_F(ErrorGuard, TraceLinesNameEveryFunctionWithItsFileAndLine) {
         EXPECT_EQ(l[i].find("test_engine_core"), std::string::npos) << l[i];
     }
 }
+#endif
 
 TEST_F(ErrorGuard, ForeignExceptionsAreReportedToo) {
     runGuarded([] { throw std::runtime_error("bad table"); });

@@ -1,6 +1,7 @@
 // Picture files: PNGs of every colour type decode to the same pixels as SDL_image gives; a damaged
 // PNG whose chunks check out gives one reason and nothing on the console; a PNG that declares more
 // pixels than a picture may have is refused before anything is decoded.
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PictureFile.hpp"
 
 #include <SDL.h>
@@ -139,6 +140,19 @@ TEST(PictureFile, EveryKindOfPngDecodesToTheSamePixelsAsSdlImage) {
         EXPECT_EQ(ours->w, 13);
         EXPECT_EQ(ours->h, 7);
         EXPECT_EQ(rgbaOf(ours), rgbaOf(theirs));
+        // A row at a time, as the UI thread decodes without threads: the same pixels, every pass
+        // of an interlaced picture included.
+        auto decoder =
+            stage::openPictureFile((folder.path() / (std::string(shape.name) + ".png")).string(), reason);
+        ASSERT_NE(decoder, nullptr) << reason;
+        int steps = 1;
+        while (!decoder->step(13))
+            ++steps;
+        EXPECT_EQ(steps, shape.interlaced ? 7 * 7 : 7);
+        SDL_Surface* sliced = decoder->take(reason);
+        ASSERT_NE(sliced, nullptr) << reason;
+        EXPECT_EQ(rgbaOf(sliced), rgbaOf(theirs));
+        SDL_FreeSurface(sliced);
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
     }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "RenderFixture.hpp"
+#include "engine/core/BackgroundWork.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/render/PictureFile.hpp"
 #include "engine/render/PictureSet.hpp"
@@ -305,6 +306,35 @@ TEST_F(TextureCacheTest, PicturesDecodeInTheFormatTheirRendererTakesAndDrawTheSa
         EXPECT_TRUE(near(at(11, 11), {0, 200, 0, 255}));
     }
     Texture::setDrawingOnGpu(false);
+}
+
+TEST_F(TextureCacheTest, WithoutThreadsPicturesDecodeOnTheUiThreadASliceAFrameInRequestOrder) {
+    auto& cache = TextureCache::instance();
+    auto& work = stage::BackgroundWork::instance();
+    const double budget = work.getFrameBudget();
+    work.setThreaded(false);
+    work.setFrameBudget(0);  // one slice a frame: reading and checking a file, then its rows
+    const std::size_t decodes = cache.getSyncDecodeCount();
+    std::vector<std::pair<std::string, std::uint64_t>> done;
+    for (const char* name : {"two.png", "one.png", "nowhere.png", "three.png"})
+        cache.addImageAsync(name, [&, name = std::string(name)](Texture::Ptr t) {
+            done.emplace_back(name + (t ? "" : " (missing)"), stage::Director::instance().getFrameCount());
+        });
+    EXPECT_EQ(work.pending(), 4u) << "the decodes wait for the frames on the UI thread";
+    const std::uint64_t first = stage::Director::instance().getFrameCount() + 1;
+    testing::internal::CaptureStderr();
+    frames(7);
+    testing::internal::GetCapturedStderr();
+    work.setThreaded(true);
+    work.setFrameBudget(budget);
+    // Each picture: a frame to read and check its file, one for its rows; the missing one, a frame.
+    const std::vector<std::pair<std::string, std::uint64_t>> expected = {{"two.png", first + 1},
+                                                                         {"one.png", first + 3},
+                                                                         {"nowhere.png (missing)", first + 4},
+                                                                         {"three.png", first + 6}};
+    EXPECT_EQ(done, expected);
+    EXPECT_EQ(cache.getPendingAsyncCount(), 0u);
+    EXPECT_EQ(cache.getSyncDecodeCount(), decodes);
 }
 
 }  // namespace
