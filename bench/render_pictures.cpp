@@ -37,7 +37,7 @@ void BM_LoadPicture(benchmark::State& state) {
         std::string reason;
         SDL_Surface* s = stage::loadPictureFile(PICTURE, reason);
         benchmark::DoNotOptimize(s);
-        SDL_FreeSurface(s);
+        stage::freePicture(s);
     }
 }
 BENCHMARK(BM_LoadPicture)->Unit(benchmark::kMicrosecond);

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (static_cast<std::uint64_t>(surface->w) * static_cast<std::uint64_t>(surface->h) >
             stage::PICTURE_PIXEL_LIMIT)
             __builtin_trap();
-        SDL_FreeSurface(surface);
+        stage::freePicture(surface);
     } else if (reason.empty()) {
         __builtin_trap();
     }

@@ -25,7 +25,7 @@ struct PictureDecoder::Png {
 
     ~Png() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        if (surface) SDL_FreeSurface(surface);
+        freePicture(surface);
     }
 };
 
@@ -67,8 +67,7 @@ static void readHeader(PictureDecoder::Png& s) {
     const int passes = png_set_interlace_handling(s.png);
     png_read_update_info(s.png, s.info);
 
-    s.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                               SDL_PIXELFORMAT_RGBA32);
+    s.surface = newPictureSurface(static_cast<int>(width), static_cast<int>(height), SDL_PIXELFORMAT_RGBA32);
     if (!s.surface) png_error(s.png, "out of memory");
     s.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
@@ -111,7 +110,7 @@ bool PictureDecoder::step(std::uint64_t pixels) {
     if (done_) return true;
     if (!readGuarded(*png_, pixels)) {
         png_->error = "the PNG's image data is damaged (" + png_->error + ")";
-        if (png_->surface) SDL_FreeSurface(std::exchange(png_->surface, nullptr));
+        freePicture(std::exchange(png_->surface, nullptr));
         done_ = true;
     } else {
         done_ = png_->nextRow == png_->totalRows;

@@ -5,12 +5,27 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+
+#if defined(__linux__) || defined(__APPLE__)
+#include <sys/mman.h>
+#define PELU_PICTURE_MAPPINGS 1
+#endif
 
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/PictureDecoder.hpp"
 
 namespace stage {
 namespace {
+
+// Marks the picture surfaces whose pixels are a mapping of their own (their userdata).
+char mappedTag;
+// Smaller pictures come from the heap: a mapping costs a system call and a whole page.
+constexpr std::size_t MAPPED_FROM = 128 * 1024;
+
+std::size_t mappingSize(const SDL_Surface* s) {
+    return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+}
 
 constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -104,6 +119,64 @@ bool decodable(const std::vector<std::uint8_t>& bytes, std::string& reason) {
 }
 
 }  // namespace
+
+SDL_Surface* newPictureSurface(int width, int height, Uint32 format) {
+#if defined(PELU_PICTURE_MAPPINGS)
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (width > 0 && height > 0 && size >= MAPPED_FROM && SDL_BYTESPERPIXEL(format) == 4) {
+        void* pixels = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return nullptr;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, format);
+        if (!s) {
+            munmap(pixels, size);
+            return nullptr;
+        }
+        s->userdata = &mappedTag;
+        return s;
+    }
+#endif
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+}
+
+SDL_Surface* pictureInFormat(SDL_Surface* picture, Uint32 format) {
+    if (!picture || picture->format->format == format) return picture;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    if (picture->userdata == &mappedTag && picture->format->format == SDL_PIXELFORMAT_RGBA32 &&
+        format == SDL_PIXELFORMAT_ARGB8888) {
+        // R, G, B, A bytes to B, G, R, A: red and blue change places, in place.
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels, picture->w, picture->h, 32,
+                                                              picture->pitch, format);
+        if (!out) return nullptr;
+        for (int y = 0; y < picture->h; ++y) {
+            auto* p =
+                static_cast<std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+            for (int x = 0; x < picture->w; ++x, p += 4)
+                std::swap(p[0], p[2]);
+        }
+        out->userdata = &mappedTag;
+        picture->userdata = nullptr;
+        SDL_FreeSurface(picture);  // the header only: the pixels were never SDL's
+        return out;
+    }
+#endif
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, format, 0);
+    freePicture(picture);
+    return converted;
+}
+
+void freePicture(SDL_Surface* surface) {
+    if (!surface) return;
+#if defined(PELU_PICTURE_MAPPINGS)
+    if (surface->userdata == &mappedTag) {
+        void* pixels = surface->pixels;
+        const std::size_t size = mappingSize(surface);
+        SDL_FreeSurface(surface);
+        munmap(pixels, size);
+        return;
+    }
+#endif
+    SDL_FreeSurface(surface);
+}
 
 std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason) {
     std::vector<std::uint8_t> bytes = FileUtils::instance().getDataFromFile(fullPath);

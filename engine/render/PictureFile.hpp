@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
+#include <SDL.h>
 
 namespace stage {
 
@@ -31,6 +31,20 @@ std::string checkPngStructure(const std::vector<std::uint8_t>& bytes);
 // Decodes the bytes of a picture file; null with the reason when they are not a sound PNG within
 // the limits. Safe on any thread.
 SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason);
+
+// A surface for a decoded picture. A big one has its pixels in a memory mapping of their own,
+// returned to the system the moment the picture is freed, whichever thread freed it: pictures are
+// decoded on worker threads and freed on the UI thread, and the workers' heaps kept freed pictures
+// as fragments (a rotation's peak memory grew by some 20 MB and kept growing). Null when out of
+// memory.
+SDL_Surface* newPictureSurface(int width, int height, Uint32 format);
+
+// The picture in another 32-bit format: converted in place when it has a mapping of its own (RGBA
+// to ARGB; no second copy), else by SDL. Null when it cannot be converted.
+SDL_Surface* pictureInFormat(SDL_Surface* picture, Uint32 format);
+
+// Frees any surface: a picture surface with its mapping, any other as SDL does.
+void freePicture(SDL_Surface* surface);
 
 // A decoder of the file at fullPath, to be stepped; null with the reason when the file is missing,
 // unreadable or not a sound PNG within the limits. Safe on any thread.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
@@ -45,13 +46,45 @@ Renderer::~Renderer() {
     backend_.reset();
 }
 
-std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
+bool Renderer::rasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl")
+        return false;
+    // The renderer's GL context is current: ask the driver who draws.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    const std::string_view who(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (who.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, WindowDrawing drawing) {
     STAGE_ASSERT(window != nullptr, "Renderer::createForWindow: no window");
-    // Vsync where the driver offers it: frames come when the screen can show them.
-    SDL_Renderer* r = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = nullptr;
+    if (drawing != WindowDrawing::SOFTWARE) {
+        // Vsync where the driver offers it: frames come when the screen can show them.
+        r = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // GL drawn by the processor (Mesa's llvmpipe) costs four times the processor time of our own
+        // software drawing and drops frames under load: without a GPU the window is drawn like the
+        // off-screen surface, on the window's own surface.
+        if (r && drawing == WindowDrawing::AUTO && rasterisesInSoftware(r)) {
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        }
+    }
+    if (!r) {
+        // The window's surface straight from the system (SDL would otherwise show it through GL).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        // Pictures decoded from now on go straight to the software renderer's format.
+        if (r) Texture::setDrawingOnGpu(false);
+    }
     if (!r) throw Error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
     registerTransitionStyles();
     std::unique_ptr<Renderer> renderer(

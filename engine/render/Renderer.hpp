@@ -47,9 +47,15 @@ struct Vertex {
 
 class Renderer {
   public:
-    // Draws into the window through an accelerated SDL renderer (software when there is none).
-    // Throws stage::Error when SDL cannot make either.
-    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
+    // How a window is drawn: AUTO draws through the GPU unless the GL driver draws on the processor
+    // (then as SOFTWARE, with the off-screen surface's fast paths onto the window's surface).
+    enum class WindowDrawing { AUTO, GPU, SOFTWARE };
+    // Draws into the window through an accelerated SDL renderer (software when there is none, or
+    // as asked). Throws stage::Error when SDL cannot make either.
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window,
+                                                     WindowDrawing drawing = WindowDrawing::AUTO);
+    // Whether an SDL renderer's GL driver is a software rasteriser (Mesa's llvmpipe, softpipe).
+    static bool rasterisesInSoftware(SDL_Renderer* renderer);
     // Draws into an off-screen RGBA software surface of that many pixels (headless runs, tests).
     static std::unique_ptr<Renderer> createHeadless(int pixelWidth, int pixelHeight);
     // Draws into image on the CPU, one pixel per point (render textures). image must outlive the

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/Director.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/ScaledRectPart.hpp"
 #include "engine/render/SurfaceQuadBlend.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -27,12 +29,22 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 }  // namespace
 
+bool SdlRenderBackend::drawsDirectly() {
+    // A window drawn in software: SDL's renderer draws on the window's surface, which a resize
+    // replaces, so it is asked for again before drawing.
+    if (window_ && software_) surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_ || drawingToTarget_) return false;
+    // Ours, or the window's with the same channels and no alpha (which nothing shown reads).
+    const Uint32 format = surface_->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
 float SdlRenderBackend::snapToCentre(float edge) {
     return std::ceil(edge - 0.5f);
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-    : renderer_(renderer), surface_(surface), window_(window) {
+    : ownsSurface_(surface != nullptr), renderer_(renderer), surface_(surface), window_(window) {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
     software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -43,8 +55,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
 SdlRenderBackend::~SdlRenderBackend() {
     Texture::dropGpuCopies(renderer_);
     if (white_) SDL_DestroyTexture(white_);
+    if (scratch_) SDL_FreeSurface(scratch_);
+    if (captureStandIn_) SDL_DestroyTexture(captureStandIn_);
     SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_ && ownsSurface_) SDL_FreeSurface(surface_);
 }
 
 int SdlRenderBackend::pixelWidth() const {
@@ -88,6 +102,12 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
     if (texture) {
         sdlTexture = texture->getSdlTexture(renderer_);
         if (!sdlTexture) return;
+        if (sdlTexture == standingFor_) {
+            SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(sdlTexture, &mode);
+            SDL_SetTextureBlendMode(captureStandIn_, mode);
+            sdlTexture = captureStandIn_;
+        }
     } else if (blend != BlendMode::NORMAL) {
         sdlTexture = whiteFor(std::max(pixelWidth(), 1), std::max(pixelHeight(), 1));
         solidFromWhite = sdlTexture != nullptr;
@@ -117,6 +137,7 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                            static_cast<int>(indexCount));
         return;
     }
+    direct_ = drawsDirectly();
     // Software: turned rectangles as copies, upright ones to SDL's rectangle path, the rest as
     // triangles cut to sizes SDL's filler can take, in submission order.
     int textureW = 0, textureH = 0;
@@ -152,6 +173,21 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                 for (int k = 0; k < 4; ++k) {
                     v[k].position.x = snapToCentre(v[k].position.x);
                     v[k].position.y = snapToCentre(v[k].position.y);
+                }
+                if (!sdlTexture && blend == BlendMode::NORMAL) {
+                    flushPending();
+                    if (fillSolidRect(v)) {
+                        i += 6;
+                        continue;
+                    }
+                }
+                SDL_Rect src, dst;
+                if (copies && uprightRectOf(sdlTexture, v, src, dst)) {
+                    flushPending();
+                    if (blitScaledRect(sdlTexture, v, src, dst)) {
+                        i += 6;
+                        continue;
+                    }
                 }
                 addRectangle(v);
                 i += 6;
@@ -244,8 +280,115 @@ void SdlRenderBackend::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
         safeIndices_.push_back(first + k);
 }
 
+bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,
+                                     SDL_Rect& dst) const {
+    if (!direct_) return false;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
+        return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    // The rectangles exactly as SDL reads the quad: texel edges truncated from the texture
+    // coordinates (in float, as SDL computes them), the source kept inside the picture.
+    src = {static_cast<int>(q[0].tex_coord.x * static_cast<float>(tw)),
+           static_cast<int>(q[0].tex_coord.y * static_cast<float>(th)), 0, 0};
+    src.w = static_cast<int>(q[2].tex_coord.x * static_cast<float>(tw) - static_cast<float>(src.x));
+    src.h = static_cast<int>(q[2].tex_coord.y * static_cast<float>(th) - static_cast<float>(src.y));
+    const SDL_Rect picture{0, 0, tw, th};
+    if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &picture, &src)) return false;
+    dst = {static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
+           static_cast<int>(q[2].position.x - q[0].position.x),
+           static_cast<int>(q[2].position.y - q[0].position.y)};
+    // Unscaled, SDL blits just the part that shows, with its fast blitters.
+    return dst.w > 0 && dst.h > 0 && (src.w != dst.w || src.h != dst.h);
+}
+
+bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q, const SDL_Rect& src,
+                                      const SDL_Rect& dst) {
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&dst, &surface_->clip_rect, &part)) return true;
+    const bool overhangs =
+        dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface_->w || dst.y + dst.h > surface_->h;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    const QuadTint mod{q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a};
+    const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)
+        return false;
+    // What SDL still holds must land first: this writes the surface directly.
+    SDL_RenderFlush(renderer_);
+    void* texels = nullptr;
+    int texPitch = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (SDL_LockTexture(texture, nullptr, &texels, &texPitch) != 0) return false;
+    const ArgbPixels picture{static_cast<std::uint32_t*>(texels), tw, th, texPitch};
+    const PixelRect from{src.x, src.y, src.w, src.h}, whole{dst.x, dst.y, dst.w, dst.h},
+        shown{part.x, part.y, part.w, part.h};
+    bool drawn = true;
+    if (overhangs && blend == SDL_BLENDMODE_BLEND && !modulated) {
+        // SDL blends its scaled temporary with its own fast blitter here, whose rounding differs
+        // from the generic one's: scale the part into a kept surface, a band of rows at a time, and
+        // let SDL blend that.
+        constexpr int BAND = 32;
+        if (!scratch_ || scratch_->w < part.w) {
+            if (scratch_) SDL_FreeSurface(scratch_);
+            scratch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(part.w, surface_->w), BAND, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+        }
+        drawn = scratch_ != nullptr;
+        if (drawn) SDL_SetSurfaceBlendMode(scratch_, blend);
+        for (int y = 0; drawn && y < part.h; y += BAND) {
+            const PixelRect band{part.x, part.y + y, part.w, std::min(BAND, part.h - y)};
+            scaleRectPart(picture, from, whole, band, static_cast<std::uint32_t*>(scratch_->pixels),
+                          scratch_->pitch);
+            SDL_Rect at{0, 0, band.w, band.h}, to{band.x, band.y, band.w, band.h};
+            drawn = SDL_BlitSurface(scratch_, &at, surface_, &to) == 0;
+        }
+    } else {
+        // Everything else SDL draws through its generic blitters, whose arithmetic this repeats.
+        blendRectPart(
+            {static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch},
+            picture, from, whole, shown,
+            blend == SDL_BLENDMODE_NONE    ? PartBlend::COPY
+            : blend == SDL_BLENDMODE_BLEND ? PartBlend::OVER
+                                           : PartBlend::ADD,
+            mod);
+    }
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
+bool SdlRenderBackend::fillSolidRect(const SDL_Vertex* q) {
+    if (!direct_) return false;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
+        return false;
+    // SDL's reading of the rectangle: whole pixels, at least one wide and high.
+    SDL_Rect rect{static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
+                  std::max(static_cast<int>(q[2].position.x - q[0].position.x), 1),
+                  std::max(static_cast<int>(q[2].position.y - q[0].position.y), 1)};
+    const SDL_Color c = q[0].color;
+    // Opaque fills are SDL's plain fills, fast already.
+    if (c.a == 255) return false;
+    // What SDL still holds must land first: this writes the surface directly.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect part;
+    if (c.a == 0 || !SDL_IntersectRect(&rect, &surface_->clip_rect, &part)) return true;
+    fillRectPart({static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch},
+                 {part.x, part.y, part.w, part.h}, {c.r, c.g, c.b, c.a});
+    return true;
+}
+
 bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
-    if (!surface_ || drawingToTarget_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!direct_) return false;
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
@@ -321,6 +464,7 @@ bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q)
 }
 
 void SdlRenderBackend::present() {
+    standingFor_ = nullptr;
     if (!window_) {
         SDL_RenderFlush(renderer_);  // the surface holds the finished frame
         return;
@@ -343,9 +487,73 @@ Image SdlRenderBackend::readPixels() {
     return image;
 }
 
+bool SdlRenderBackend::standInFor(int width, int height) {
+    if (captureStandIn_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(captureStandIn_, nullptr, nullptr, &w, &h);
+        if (w == width && h == height) return true;
+        SDL_DestroyTexture(captureStandIn_);
+    }
+    captureStandIn_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (captureStandIn_) SDL_SetTextureScaleMode(captureStandIn_, SDL_ScaleModeNearest);
+    return captureStandIn_ != nullptr;
+}
+
 bool SdlRenderBackend::setTarget(Texture* target) {
     SDL_Texture* t = target ? target->getSdlTexture(renderer_) : nullptr;
     if (target && !t) return false;
+    if (captureOnSurface_) {
+        // The capture is drawn: it goes to its texture, and the frame it was drawn over, set aside in
+        // the stand-in, changes places with it.
+        SDL_RenderFlush(renderer_);
+        const bool copied =
+            SDL_UpdateTexture(captureOnSurface_, nullptr, surface_->pixels, surface_->pitch) == 0;
+        void* kept = nullptr;
+        int keptPitch = 0;
+        if (SDL_LockTexture(captureStandIn_, nullptr, &kept, &keptPitch) == 0) {
+            auto* a = static_cast<std::uint8_t*>(surface_->pixels);
+            auto* b = static_cast<std::uint8_t*>(kept);
+            const std::size_t rowBytes = static_cast<std::size_t>(surface_->w) * 4;
+            swapRow_.resize(rowBytes);
+            for (int y = 0; y < surface_->h; ++y) {
+                std::uint8_t* shown = a + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+                std::uint8_t* set = b + static_cast<std::ptrdiff_t>(y) * keptPitch;
+                std::memcpy(swapRow_.data(), shown, rowBytes);
+                std::memcpy(shown, set, rowBytes);
+                std::memcpy(set, swapRow_.data(), rowBytes);
+            }
+            SDL_UnlockTexture(captureStandIn_);
+            // Until the frame ends the stand-in, whose texels can be read, is drawn in the capture's
+            // place, so that the capture drawn back takes the fast paths too.
+            standingFor_ = captureOnSurface_;
+        }
+        captureOnSurface_ = nullptr;
+        if (!copied) return false;
+    }
+    int tw = 0, th = 0;
+    if (t && surface_ && ownsSurface_ && !drawingToTarget_ &&
+        surface_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && tw == surface_->w && th == surface_->h &&
+        standInFor(tw, th)) {
+        // A capture of the whole output is drawn on the output surface itself, its frame set aside
+        // in the stand-in meanwhile, so that it takes the same fast paths as a frame (onto a target
+        // SDL scaled each background into a new temporary, 3.5 MB a frame during a transition).
+        SDL_RenderFlush(renderer_);
+        void* kept = nullptr;
+        int keptPitch = 0;
+        if (SDL_LockTexture(captureStandIn_, nullptr, &kept, &keptPitch) == 0) {
+            for (int y = 0; y < surface_->h; ++y)
+                std::memcpy(static_cast<std::uint8_t*>(kept) + static_cast<std::ptrdiff_t>(y) * keptPitch,
+                            static_cast<std::uint8_t*>(surface_->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * surface_->pitch,
+                            static_cast<std::size_t>(surface_->w) * 4);
+            SDL_UnlockTexture(captureStandIn_);
+            standingFor_ = nullptr;
+            captureOnSurface_ = t;
+            return true;
+        }
+    }
     if (SDL_SetRenderTarget(renderer_, t) != 0) return false;
     drawingToTarget_ = t != nullptr;
     return true;

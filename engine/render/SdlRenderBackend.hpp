@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/RenderBackend.hpp"
@@ -12,7 +13,8 @@ namespace stage {
 
 class SdlRenderBackend : public RenderBackend {
   public:
-    // Owns renderer (and surface, for off-screen drawing); window is borrowed.
+    // Owns renderer (and surface, for off-screen drawing); window is borrowed. A software renderer
+    // of a window draws on the window's surface, with the same fast paths as off-screen.
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
     ~SdlRenderBackend() override;
 
@@ -52,14 +54,42 @@ class SdlRenderBackend : public RenderBackend {
     // colour, from a texture whose pixels can be read, blended in one pass of our own; false leaves
     // it to the paths above.
     bool blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* quad);
+    // Off-screen, onto the output surface itself: whether an upright rectangle (whole pixels) is a
+    // scaled picture of one colour we can draw, and its source and destination as SDL reads them.
+    bool uprightRectOf(SDL_Texture* texture, const SDL_Vertex* quad, SDL_Rect& src, SDL_Rect& dst) const;
+    // SDL's software renderer scales a picture rectangle that overhangs the output into a new
+    // temporary surface of its whole size on every draw (a 3.5 MB mapping a frame for each
+    // background), and blends scaled pictures through its slow generic blitter. This draws only the
+    // part that shows, in one pass where it can, with exactly SDL's texels and arithmetic: the same
+    // pixels. False leaves the rectangle to SDL.
+    // Off-screen, onto the output surface: a translucent upright rectangle of one colour, blended
+    // with SDL's arithmetic four pixels at a time (SDL's fill goes pixel by pixel). False leaves it
+    // to SDL.
+    bool fillSolidRect(const SDL_Vertex* quad);
+    // Makes captureStandIn_ of that size; false when it cannot be made.
+    bool standInFor(int width, int height);
+    bool blitScaledRect(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect& src,
+                        const SDL_Rect& dst);
+
+    // Whether the fast paths below may write the surface being drawn on (refreshed for a window).
+    bool drawsDirectly();
 
     bool software_ = false;
+    bool ownsSurface_;     // headless: the off-screen surface is ours
+    bool direct_ = false;  // drawsDirectly() for the batch being drawn
     // glFlush, for an OpenGL renderer: called after each present (see present()).
     void (*glFlush_)() = nullptr;
     bool drawingToTarget_ = false;
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     SDL_Texture* white_ = nullptr;
+    SDL_Texture* captureOnSurface_ = nullptr;  // the capture being drawn on the output surface
+    // A readable texture of the output's size: the frame set aside while a capture is drawn on the
+    // output surface, then the capture itself, drawn instead of its target...
+    SDL_Texture* captureStandIn_ = nullptr;
+    SDL_Texture* standingFor_ = nullptr;  // ...until the frame ends
+    std::vector<std::uint8_t> swapRow_;   // one row, for the frame and the capture to change places
+    SDL_Surface* scratch_ = nullptr;      // scaled parts of overhanging rectangles, for SDL to blend
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
     std::vector<SDL_Vertex> sdlVertices_;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace stage {
 namespace {
 
@@ -41,6 +45,74 @@ inline std::uint32_t overUntinted(std::uint32_t dst, std::uint32_t texel, std::u
     std::uint32_t rb = div255((texel & 0x00ff00ffu) * a + (dst & 0x00ff00ffu) * keep);
     std::uint32_t ag = div255((0x00ff0000u | ((texel >> 8) & 0xffu)) * a + ((dst >> 8) & 0x00ff00ffu) * keep);
     return ag << 8 | rb;
+}
+
+enum class Mode { PLAIN, FADED, TINTED };
+
+#if defined(__SSE2__)
+// mul255 in each 16-bit lane: x / 255 rounded, for x up to 255 · 255.
+inline __m128i mul255Lanes(__m128i x) {
+    const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// over() and overUntinted() on two pixels widened to 16-bit lanes (b, g, r, a): the same results to
+// the bit, their shortcuts included (a clear texel gives the pixel back, an opaque one replaces it).
+template <Mode MODE>
+inline __m128i overTwo(__m128i texel, __m128i pixel, __m128i tint) {
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i full = _mm_and_si128(alphaLanes, _mm_set1_epi16(255));
+    __m128i src = texel;
+    if constexpr (MODE == Mode::TINTED) src = mul255Lanes(_mm_mullo_epi16(src, tint));
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
+    if constexpr (MODE == Mode::FADED) alpha = mul255Lanes(_mm_mullo_epi16(alpha, tint));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    // The source's alpha lane counts as 255: the result's alpha is a + dstA · (1 − a).
+    src = _mm_or_si128(_mm_andnot_si128(alphaLanes, src), full);
+    if constexpr (MODE == Mode::FADED)
+        return mul255Lanes(_mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(pixel, keep)));
+    return _mm_add_epi16(mul255Lanes(_mm_mullo_epi16(src, alpha)), mul255Lanes(_mm_mullo_epi16(pixel, keep)));
+}
+
+template <Mode MODE>
+int blendFours(std::uint32_t* row, const std::uint32_t* texels, int count, QuadTint tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tints = MODE == Mode::FADED
+                              ? _mm_set1_epi16(tint.a)
+                              : _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i low = overTwo<MODE>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero), tints);
+        const __m128i high = overTwo<MODE>(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero), tints);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(low, high));
+    }
+    return i;
+}
+#endif
+
+// Blends count fetched texels onto the row's pixels.
+void blendStretch(std::uint32_t* row, const std::uint32_t* texels, int count, Mode mode, QuadTint tint) {
+    int i = 0;
+    if (mode == Mode::PLAIN) {
+        // Untinted and unfaded: opaque texels replace, clear ones leave the pixel alone.
+        for (; i < count; ++i) {
+            const std::uint32_t texel = texels[i], alpha = texel >> 24;
+            if (alpha == 255)
+                row[i] = texel;
+            else if (alpha != 0)
+                row[i] = over(row[i], texel, tint);
+        }
+        return;
+    }
+#if defined(__SSE2__)
+    i = mode == Mode::FADED ? blendFours<Mode::FADED>(row, texels, count, tint)
+                            : blendFours<Mode::TINTED>(row, texels, count, tint);
+#endif
+    for (; i < count; ++i)
+        row[i] =
+            mode == Mode::FADED ? overUntinted(row[i], texels[i], tint.a) : over(row[i], texels[i], tint);
 }
 
 // Narrows [lo, hi) to the x where 0 <= s0 + ds·x < 1.
@@ -115,30 +187,29 @@ bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, con
         auto uStep = static_cast<std::int64_t>(std::llround((sx * du + tx * gu) * ONE));
         auto vStep = static_cast<std::int64_t>(std::llround((sx * dv + tx * gv) * ONE));
         const auto* texels = reinterpret_cast<const std::uint8_t*>(picture.pixels);
-        for (int x = xFirst; x < xEnd; ++x, u += uStep, v += vStep) {
-            int tu = std::clamp(static_cast<int>(u >> 16), texLeft, texRight);
-            int tv = std::clamp(static_cast<int>(v >> 16), texTop, texBottom);
-            std::uint32_t texel = reinterpret_cast<const std::uint32_t*>(
-                texels + static_cast<std::ptrdiff_t>(tv) * picture.pitch)[tu];
-            if (largePicture) {
-                // The texels a few pixels on are seldom in the cache yet (a picture is read once a
-                // frame); a small one stays there and gains nothing.
-                int au = std::clamp(static_cast<int>((u + AHEAD * uStep) >> 16), texLeft, texRight);
-                int av = std::clamp(static_cast<int>((v + AHEAD * vStep) >> 16), texTop, texBottom);
-                __builtin_prefetch(texels + static_cast<std::ptrdiff_t>(av) * picture.pitch + au * 4);
+        // The texels of a stretch of the row first, then their blend, several pixels at a time.
+        constexpr int STRETCH = 64;
+        std::uint32_t fetched[STRETCH];
+        for (int x0 = xFirst; x0 < xEnd; x0 += STRETCH) {
+            const int count = std::min(STRETCH, xEnd - x0);
+            for (int k = 0; k < count; ++k, u += uStep, v += vStep) {
+                int tu = std::clamp(static_cast<int>(u >> 16), texLeft, texRight);
+                int tv = std::clamp(static_cast<int>(v >> 16), texTop, texBottom);
+                fetched[k] = reinterpret_cast<const std::uint32_t*>(texels + static_cast<std::ptrdiff_t>(tv) *
+                                                                                 picture.pitch)[tu];
+                if (largePicture) {
+                    // The texels a few pixels on are seldom in the cache yet (a picture is read once
+                    // a frame); a small one stays there and gains nothing.
+                    int au = std::clamp(static_cast<int>((u + AHEAD * uStep) >> 16), texLeft, texRight);
+                    int av = std::clamp(static_cast<int>((v + AHEAD * vStep) >> 16), texTop, texBottom);
+                    __builtin_prefetch(texels + static_cast<std::ptrdiff_t>(av) * picture.pitch + au * 4);
+                }
             }
-            if (plain) {
-                // Untinted and unfaded: opaque texels replace, clear ones leave the pixel alone.
-                std::uint32_t alpha = texel >> 24;
-                if (alpha == 255)
-                    row[x] = texel;
-                else if (alpha != 0)
-                    row[x] = over(row[x], texel, tint);
-            } else if (untinted) {
-                row[x] = overUntinted(row[x], texel, tint.a);
-            } else {
-                row[x] = over(row[x], texel, tint);
-            }
+            blendStretch(row + x0, fetched, count,
+                         plain      ? Mode::PLAIN
+                         : untinted ? Mode::FADED
+                                    : Mode::TINTED,
+                         tint);
         }
     }
     return true;

@@ -73,7 +73,7 @@ Texture::~Texture() {
     registry().erase(this);
     --live;
     if (gpu_) SDL_DestroyTexture(gpu_);
-    if (pending_) SDL_FreeSurface(pending_);
+    if (pending_) freePicture(pending_);
 }
 
 std::int64_t Texture::liveCount() {
@@ -110,10 +110,8 @@ void Texture::setDrawingOnGpu(bool gpu) {
 SDL_Surface* Texture::inDrawingFormat(SDL_Surface* surface) {
     const Uint32 format = drawingOnGpu ? MEMORY_FORMAT : SOFTWARE_FORMAT;
     if (!surface || surface->format->format == format) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
-    if (!converted) return surface;
-    SDL_FreeSurface(surface);
-    return converted;
+    // The worker's picture is converted in place where it can be, so no second copy is made.
+    return pictureInFormat(surface, format);
 }
 
 Texture::Ptr Texture::createWithSurface(SDL_Surface* surface, const std::string& path) {
@@ -151,7 +149,7 @@ const Image* Texture::getCpuImage() {
     if (renderTarget_) return nullptr;
     if (pending_) {
         cpu_ = std::make_unique<Image>(Image::fromSurface(pending_));
-        SDL_FreeSurface(pending_);
+        freePicture(pending_);
         pending_ = nullptr;
         return cpu_.get();
     }
@@ -162,14 +160,14 @@ const Image* Texture::getCpuImage() {
         return nullptr;
     }
     cpu_ = std::make_unique<Image>(Image::fromSurface(s));
-    SDL_FreeSurface(s);
+    freePicture(s);
     return cpu_.get();
 }
 
 void Texture::updateImage(const Image& image) {
     if (renderTarget_) return;
     if (pending_) {
-        SDL_FreeSurface(pending_);
+        freePicture(pending_);
         pending_ = nullptr;
     }
     if (cpu_ && cpu_->getWidth() == image.getWidth() && cpu_->getHeight() == image.getHeight())
@@ -257,8 +255,8 @@ bool Texture::upload(SDL_Renderer* renderer) {
         // converts the pixels on the way.
         gpu_ = SDL_CreateTextureFromSurface(renderer, uploaded);
     }
-    if (converted) SDL_FreeSurface(converted);
-    if (reloaded) SDL_FreeSurface(source);
+    if (converted) freePicture(converted);
+    if (reloaded) freePicture(source);
     if (!gpu_) {
         renderError("cannot upload \"" + path_ + "\": " + SDL_GetError());
         return false;
@@ -269,7 +267,7 @@ bool Texture::upload(SDL_Renderer* renderer) {
     gpuStale_ = false;
     if (pending_) {
         // The GPU has the pixels now; the CPU copy is made again only if someone asks for it.
-        SDL_FreeSurface(pending_);
+        freePicture(pending_);
         pending_ = nullptr;
     }
     return true;

@@ -8,7 +8,6 @@
 #include <utility>
 
 #if defined(__GLIBC__)
-#include <malloc.h>
 #endif
 
 #include "engine/core/BackgroundWork.hpp"
@@ -44,7 +43,7 @@ struct TextureCache::Delivery {
     Delivery(std::string file, SDL_Surface* s, bool fromCache)
         : fileName(std::move(file)), surface(s), cached(fromCache) {}
     ~Delivery() {
-        if (surface) SDL_FreeSurface(surface);
+        if (surface) freePicture(surface);
         if (!delivered) TextureCache::instance().abandon(fileName, cached);
     }
     std::string fileName;
@@ -54,14 +53,6 @@ struct TextureCache::Delivery {
 };
 
 TextureCache::TextureCache() {
-#if defined(__GLIBC__)
-    // glibc raises its mmap threshold each time a mapped block is freed, so after the first few
-    // pictures every decoded picture lands in the heap arena of the worker that decoded it and stays
-    // there as fragments when freed on the UI thread: a rotation's peak resident memory was some 26 MB
-    // higher and kept growing over ten. A fixed threshold gives every picture-sized block its own mapping,
-    // returned to the system the moment the picture goes.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     // IMG_Init is not safe to call from two threads at once: do it here, before any worker runs.
     IMG_Init(IMG_INIT_PNG);
     MainQueue::instance().addBackgroundWaiter([this] { waitForWorker(); });
@@ -227,7 +218,7 @@ void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface
     if (auto it = textures_.find(fileName); it != textures_.end()) {
         // Loaded synchronously meanwhile: keep the one already handed out.
         texture = it->second;
-        if (surface) SDL_FreeSurface(surface);
+        if (surface) freePicture(surface);
     } else if (surface) {
         texture = Texture::createWithSurface(surface, fileName);
         textures_[fileName] = texture;

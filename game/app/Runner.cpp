@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/DesktopWindow.hpp"
@@ -169,6 +170,15 @@ class GameRun final : public FrameLoop {
         stage::Texture::setDrawingOnGpu(!o_.headless);
     }
 
+    // PELU_WINDOW_DRAWING=gpu or software overrides the choice (to compare the two on one machine).
+    static stage::Renderer::WindowDrawing windowDrawing() {
+        const char* asked = std::getenv("PELU_WINDOW_DRAWING");
+        const std::string_view how = asked ? asked : "";
+        if (how == "gpu") return stage::Renderer::WindowDrawing::GPU;
+        if (how == "software") return stage::Renderer::WindowDrawing::SOFTWARE;
+        return stage::Renderer::WindowDrawing::AUTO;
+    }
+
     bool openDisplay() {
         if (o_.headless) {
             renderer_ = stage::Renderer::createHeadless(o_.width, o_.height);
@@ -181,7 +191,7 @@ class GameRun final : public FrameLoop {
                 SDL_Quit();
                 return false;
             }
-            renderer_ = stage::Renderer::createForWindow(window_);
+            renderer_ = stage::Renderer::createForWindow(window_, windowDrawing());
         }
         renderer_->installAsDrawHandler();
         if (o_.frameStats) stats_ = std::make_unique<FrameStats>(*renderer_);

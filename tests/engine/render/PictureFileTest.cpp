@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempFolder.hpp"
@@ -127,35 +128,51 @@ TEST(PictureFile, EveryKindOfPngDecodesToTheSamePixelsAsSdlImage) {
         {"palette2", PNG_COLOR_TYPE_PALETTE, 2, false},
         {"rgba8-interlaced", PNG_COLOR_TYPE_RGBA, 8, true},
     };
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(shape.name);
-        const Bytes bytes = makePng(shape, 13, 7);
-        std::string reason;
-        SDL_Surface* ours =
-            stage::loadPictureFile(put(folder, std::string(shape.name) + ".png", bytes), reason);
-        ASSERT_NE(ours, nullptr) << reason;
-        SDL_Surface* theirs =
-            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        ASSERT_NE(theirs, nullptr) << IMG_GetError();
-        EXPECT_EQ(ours->w, 13);
-        EXPECT_EQ(ours->h, 7);
-        EXPECT_EQ(rgbaOf(ours), rgbaOf(theirs));
-        // A row at a time, as the UI thread decodes without threads: the same pixels, every pass
-        // of an interlaced picture included.
-        auto decoder =
-            stage::openPictureFile((folder.path() / (std::string(shape.name) + ".png")).string(), reason);
-        ASSERT_NE(decoder, nullptr) << reason;
-        int steps = 1;
-        while (!decoder->step(13))
-            ++steps;
-        EXPECT_EQ(steps, shape.interlaced ? 7 * 7 : 7);
-        SDL_Surface* sliced = decoder->take(reason);
-        ASSERT_NE(sliced, nullptr) << reason;
-        EXPECT_EQ(rgbaOf(sliced), rgbaOf(theirs));
-        SDL_FreeSurface(sliced);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(theirs);
-    }
+    // Small pictures come from the heap, big ones (here 240 000 bytes) have a mapping of their own.
+    const std::pair<int, int> sizes[] = {{13, 7}, {300, 200}};
+    for (const Shape& shape : shapes)
+        for (auto [w, h] : sizes) {
+            SCOPED_TRACE(::testing::Message() << shape.name << " " << w << "x" << h);
+            const Bytes bytes = makePng(shape, w, h);
+            std::string reason;
+            SDL_Surface* ours =
+                stage::loadPictureFile(put(folder, std::string(shape.name) + ".png", bytes), reason);
+            ASSERT_NE(ours, nullptr) << reason;
+            SDL_Surface* theirs =
+                IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+            ASSERT_NE(theirs, nullptr) << IMG_GetError();
+            EXPECT_EQ(ours->w, w);
+            EXPECT_EQ(ours->h, h);
+            EXPECT_EQ(rgbaOf(ours), rgbaOf(theirs));
+            // A row at a time, as the UI thread decodes without threads: the same pixels, every pass
+            // of an interlaced picture included.
+            auto decoder =
+                stage::openPictureFile((folder.path() / (std::string(shape.name) + ".png")).string(), reason);
+            ASSERT_NE(decoder, nullptr) << reason;
+            int steps = 1;
+            while (!decoder->step(static_cast<std::uint64_t>(w)))
+                ++steps;
+            EXPECT_EQ(steps, shape.interlaced ? 7 * h : h);
+            SDL_Surface* sliced = decoder->take(reason);
+            ASSERT_NE(sliced, nullptr) << reason;
+            EXPECT_EQ(rgbaOf(sliced), rgbaOf(theirs));
+            stage::freePicture(sliced);
+            // In the software renderer's format (in place for a mapped picture), the same pixels as
+            // SDL's own conversion gives.
+            SDL_Surface* sdlArgb = SDL_ConvertSurfaceFormat(ours, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_Surface* argb = stage::pictureInFormat(ours, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(argb, nullptr);
+            EXPECT_EQ(argb->format->format, SDL_PIXELFORMAT_ARGB8888);
+            for (int y = 0; y < h; ++y)
+                EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(argb->pixels) + y * argb->pitch,
+                                      static_cast<std::uint8_t*>(sdlArgb->pixels) + y * sdlArgb->pitch,
+                                      static_cast<std::size_t>(w) * 4),
+                          0)
+                    << "row " << y;
+            stage::freePicture(argb);
+            SDL_FreeSurface(sdlArgb);
+            SDL_FreeSurface(theirs);
+        }
 }
 
 TEST(PictureFile, DamagedImageDataWithGoodChecksumsGivesOneReasonAndNothingOnTheConsole) {

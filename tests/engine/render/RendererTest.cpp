@@ -527,4 +527,34 @@ TEST_F(RendererTest, AWindowRendererDrawsAndScreenshotsTheSameScene) {
     renderer->installAsDrawHandler();
 }
 
+TEST_F(RendererTest, AWindowDrawnInSoftwareShowsExactlyTheOffScreenPixels) {
+    // Without a GPU the window is drawn on its own surface (here the dummy driver's, without alpha)
+    // by the paths that draw off-screen: every kind of node must come out the same.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("software window", 0, 0, 1136, 640, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    auto demo = test::buildRenderDemoScene();
+    stage::Director::instance().replaceScene(demo);
+    frames(1);
+    {
+        auto windowed = stage::Renderer::createForWindow(window, stage::Renderer::WindowDrawing::SOFTWARE);
+        windowed->drawScene(*demo);
+        const stage::Image shown = windowed->readPixels();
+        renderer->drawScene(*demo);
+        const stage::Image offScreen = renderer->readPixels();
+        ASSERT_EQ(shown.getWidth(), offScreen.getWidth());
+        ASSERT_EQ(shown.getHeight(), offScreen.getHeight());
+        int differing = 0;
+        for (int y = 0; y < shown.getHeight(); ++y)
+            for (int x = 0; x < shown.getWidth(); ++x) {
+                const stage::Color4B a = shown.getPixel(x, y), b = offScreen.getPixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    renderer->installAsDrawHandler();
+}
+
 }  // namespace

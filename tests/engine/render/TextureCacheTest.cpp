@@ -289,7 +289,7 @@ TEST_F(TextureCacheTest, PicturesDecodeInTheFormatTheirRendererTakesAndDrawTheSa
         SDL_Surface* s = Texture::inDrawingFormat(stage::loadPictureFile(dir.file("two.png"), reason));
         ASSERT_NE(s, nullptr) << reason;
         EXPECT_EQ(s->format->format, c.format);
-        SDL_FreeSurface(s);
+        stage::freePicture(s);
 
         TextureCache::instance().removeAllTextures();
         Texture::Ptr texture;
