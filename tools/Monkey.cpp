@@ -12,6 +12,7 @@
 #include "engine/core/UniformDraw.hpp"
 #include "engine/input/AppEvents.hpp"
 #include "engine/input/TouchDispatcher.hpp"
+#include "engine/render/TextureCache.hpp"
 
 namespace {
 
@@ -164,8 +165,11 @@ void Monkey::measure() {
     auto* scene = stage::Director::instance().getRunningScene();
     SelScene* lobby = SelScene::running();
     if (!lobby || scene != lobby) return;  // off to the title, or a scene change under way
+    // Settled: no picture is on its way, and the coming treatment's are all in (and left out).
+    if (stage::TextureCache::instance().getPendingAsyncCount() > 0 || !lobby->getCurePictures().isLoaded())
+        return;
     measureAt_.reset();
-    PlayCounts counts = PlayCounts::now(lobby);
+    PlayCounts counts = PlayCounts::now(lobby, &lobby->getCurePictures());
     std::string last = lobby->getCure() ? lobby->getCure()->getName() : "none";
     std::printf("monkey: rotation %d at %.0f s: %s (last game %s)\n", ++rotations_, played_,
                 counts.text().c_str(), last.c_str());

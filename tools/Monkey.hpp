@@ -5,9 +5,12 @@
 // Seeded: one seed gives one run.
 //
 // It counts patient arrivals in the waiting room; every seventh arrival ends a rotation, and the
-// node, texture, sound and action counts (PlayCounts) of the waiting room are printed 2 s later
-// (once no scene change runs, so the scene left is released). The last visit of a rotation and the
-// count are the bot's alone, so every rotation is measured in the same state. The run
+// node, texture, sound and action counts (PlayCounts) of the waiting room are printed 2 s later,
+// at the first settled moment: no scene change runs (so the scene left is released) and no picture
+// is loading. The pictures the room holds for the coming patient's treatment are left out of the
+// count: they are those of whoever comes next, which has nothing to do with what was played. The
+// last visit of a rotation and the count are the bot's alone, so every rotation is measured in the
+// same state. The run
 // ends with exit code 1 at the first error report or when a count grows (below), and with 0 when
 // its time is up.
 //

@@ -16,12 +16,12 @@ std::size_t subtreeSize(const stage::Node& node) {
 
 }  // namespace
 
-PlayCounts PlayCounts::now(const stage::Node* root) {
+PlayCounts PlayCounts::now(const stage::Node* root, const stage::PictureSet* heldAhead) {
     auto& director = stage::Director::instance();
     PlayCounts counts;
     if (!root) root = director.getRunningScene();
     if (root) counts.nodes = subtreeSize(*root);
-    counts.textures = stage::TextureCache::instance().getTextureInUseCount();
+    counts.textures = stage::TextureCache::instance().getTextureInUseCount(heldAhead);
     counts.sounds = stage::AudioEngine::shared().getLoopingEffectCount();
     counts.actions = director.actionManager().getNumberOfRunningActions();
     return counts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_set>
 
 #include "engine/platform/JsonFields.hpp"
@@ -13,6 +14,12 @@ using nlohmann::json;
 
 std::string inQuotes(const std::string& s) {
     return "\"" + s + "\"";
+}
+
+std::string limitText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 // How an armature file's problems name a field: by its path from the document's top.
@@ -30,8 +37,14 @@ class Reader {
     void fail(const std::string& path, const std::string& what) { fields_.fail(path + ": ", what); }
 
     const json* field(const json& obj, const char* key) const { return fields_.field(obj, key); }
-    float number(const json& obj, const char* key, float fallback, const std::string& path) {
-        return fields_.number(obj, key, fallback, path);
+    // A number from low to high (both sides of 0 unless told).
+    float number(const json& obj, const char* key, float fallback, const std::string& path, double high,
+                 double low = NAN) {
+        if (std::isnan(low)) low = -high;
+        float value = fields_.number(obj, key, fallback, path);
+        if (!failed() && (value < low || value > high))
+            fail(path + "." + key, "must lie in " + limitText(low) + ".." + limitText(high));
+        return failed() ? fallback : value;
     }
     int integer(const json& obj, const char* key, int fallback, const std::string& path) {
         return fields_.integer(obj, key, fallback, path);
@@ -69,11 +82,11 @@ class Reader {
 
 BoneTransform readTransform(Reader& r, const json& obj, const std::string& path) {
     BoneTransform t;
-    t.x = r.number(obj, "x", 0, path);
-    t.y = r.number(obj, "y", 0, path);
-    t.rotation = r.number(obj, "rotation", 0, path);
-    t.scaleX = r.number(obj, "scaleX", 1, path);
-    t.scaleY = r.number(obj, "scaleY", 1, path);
+    t.x = r.number(obj, "x", 0, path, ARMATURE_POSITION_LIMIT);
+    t.y = r.number(obj, "y", 0, path, ARMATURE_POSITION_LIMIT);
+    t.rotation = r.number(obj, "rotation", 0, path, ARMATURE_ROTATION_LIMIT);
+    t.scaleX = r.number(obj, "scaleX", 1, path, ARMATURE_SCALE_LIMIT);
+    t.scaleY = r.number(obj, "scaleY", 1, path, ARMATURE_SCALE_LIMIT);
     return t;
 }
 
@@ -91,8 +104,8 @@ void readDisplay(Reader& r, const json& obj, const std::string& path, DisplayDat
     }
     d.name = r.requiredName(obj, "name", path);
     d.movement = r.text(obj, "movement", "", path);
-    d.pivotX = r.number(obj, "pivotX", 0.5f, path);
-    d.pivotY = r.number(obj, "pivotY", 0.5f, path);
+    d.pivotX = r.number(obj, "pivotX", 0.5f, path, ARMATURE_PIVOT_LIMIT);
+    d.pivotY = r.number(obj, "pivotY", 0.5f, path, ARMATURE_PIVOT_LIMIT);
     d.transform = readTransform(r, obj, path);
 }
 
@@ -147,16 +160,13 @@ void readKeyframe(Reader& r, const json& obj, const std::string& path, const Bon
         r.fail(path + ".frame", std::to_string(k.frame) + " is outside 0.." + std::to_string(length));
         return;
     }
-    k.x = r.number(obj, "x", 0, path);
-    k.y = r.number(obj, "y", 0, path);
-    k.rotation = r.number(obj, "rotation", 0, path);
-    k.scaleX = r.number(obj, "scaleX", 1, path);
-    k.scaleY = r.number(obj, "scaleY", 1, path);
-    k.opacity = r.number(obj, "opacity", 255, path);
-    if (!r.failed() && (k.opacity < 0 || k.opacity > 255)) {
-        r.fail(path + ".opacity", "must lie in 0..255");
-        return;
-    }
+    k.x = r.number(obj, "x", 0, path, ARMATURE_POSITION_LIMIT);
+    k.y = r.number(obj, "y", 0, path, ARMATURE_POSITION_LIMIT);
+    k.rotation = r.number(obj, "rotation", 0, path, ARMATURE_ROTATION_LIMIT);
+    k.scaleX = r.number(obj, "scaleX", 1, path, ARMATURE_SCALE_LIMIT);
+    k.scaleY = r.number(obj, "scaleY", 1, path, ARMATURE_SCALE_LIMIT);
+    k.opacity = r.number(obj, "opacity", 255, path, 255, 0);
+    if (r.failed()) return;
     k.display = r.integer(obj, "display", bone.display, path);
     int count = static_cast<int>(bone.displays.size());
     if (!r.failed() &&
@@ -186,14 +196,18 @@ void readMovement(Reader& r, const json& obj, const std::string& path, ArmatureD
         r.fail(path + ".name", "movement " + inQuotes(m.name) + " is listed twice");
         return;
     }
-    m.fps = r.number(obj, "fps", 24, path);
-    if (!r.failed() && !(m.fps > 0)) r.fail(path + ".fps", "must be greater than 0");
+    // A rate near 0 would make a movement that never ends (and a figure waiting on it stuck).
+    m.fps = r.number(obj, "fps", 24, path, ARMATURE_FPS_MAX, ARMATURE_FPS_MIN);
     if (!r.field(obj, "length")) r.fail(path + ".length", "is missing");
     m.length = r.integer(obj, "length", 1, path);
     if (!r.failed() && m.length < 1) r.fail(path + ".length", "must be at least 1");
+    if (!r.failed() && m.length > ARMATURE_LENGTH_LIMIT)
+        r.fail(path + ".length", "must be at most " + std::to_string(ARMATURE_LENGTH_LIMIT));
     m.loop = r.boolean(obj, "loop", false, path);
     m.durationTo = r.integer(obj, "durationTo", 0, path);
     if (!r.failed() && m.durationTo < 0) r.fail(path + ".durationTo", "must not be negative");
+    if (!r.failed() && m.durationTo > ARMATURE_LENGTH_LIMIT)
+        r.fail(path + ".durationTo", "must be at most " + std::to_string(ARMATURE_LENGTH_LIMIT));
     if (r.failed()) return;
 
     m.tracks.resize(arm.bones.size());
@@ -254,9 +268,12 @@ std::shared_ptr<ArmatureData> readArmature(Reader& r, const json& obj, const std
     auto arm = std::make_shared<ArmatureData>();
     arm->name = r.requiredName(obj, "name", path);
     if (const json* bounds = r.array(obj, "bounds", false, path)) {
-        if (bounds->size() != 4 ||
-            !std::all_of(bounds->begin(), bounds->end(), [](const json& v) { return v.is_number(); }))
-            r.fail(path + ".bounds", "must be [x, y, width, height]");
+        auto fits = [](const json& v) {
+            return v.is_number() && std::fabs(v.get<double>()) <= ARMATURE_POSITION_LIMIT;
+        };
+        if (bounds->size() != 4 || !std::all_of(bounds->begin(), bounds->end(), fits))
+            r.fail(path + ".bounds",
+                   "must be [x, y, width, height], each within ±" + limitText(ARMATURE_POSITION_LIMIT));
         else
             arm->bounds = Rect((*bounds)[0].get<float>(), (*bounds)[1].get<float>(),
                                (*bounds)[2].get<float>(), (*bounds)[3].get<float>());

@@ -13,11 +13,11 @@ namespace stage {
 namespace {
 
 ArmatureParseResult readAndParse(const std::string& file) {
-    auto& files = FileUtils::instance();
-    std::string text = files.getStringFromFile(file);
-    if (text.empty()) {
+    std::string error;
+    std::string text = FileUtils::instance().getStringFromFile(file, ARMATURE_FILE_LIMIT, &error);
+    if (!error.empty()) {
         ArmatureParseResult result;
-        result.error = files.isFileExist(file) ? "the file is empty" : "the file was not found";
+        result.error = error;
         return result;
     }
     return parseArmatureFile(text);

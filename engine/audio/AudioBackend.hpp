@@ -6,12 +6,21 @@
 // Everything but decode() runs on the UI thread.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace stage {
 
 enum class SoundKind { Music, Effect };
+
+// The largest sound files read, bytes: an effect (voices too) is decoded whole, music streams.
+// The game's largest are about 50 KB and 560 KB.
+inline constexpr std::size_t SOUND_EFFECT_FILE_LIMIT = 4u << 20;
+inline constexpr std::size_t SOUND_MUSIC_FILE_LIMIT = 16u << 20;
+inline constexpr std::size_t soundFileLimit(SoundKind kind) {
+    return kind == SoundKind::Music ? SOUND_MUSIC_FILE_LIMIT : SOUND_EFFECT_FILE_LIMIT;
+}
 
 // A decoded (or opened, for streamed music) sound file; what it holds is the backend's business.
 // Clips are shared: the engine caches them for its lifetime and hands them back to the backend.
@@ -46,6 +55,10 @@ class AudioBackend {
 
     // Runs on the loading thread as it ends, after its last decode().
     virtual void loadingThreadEnds() {}
+
+    // Any thread, as the engine goes: a decode() under way should give up soon (the game's exit
+    // must not wait for a long file), and later ones at once.
+    virtual void abandonLoads() {}
 
     // Replaces any music that is playing. Volumes in [0, 1].
     virtual void startMusic(const SoundRequest& request, const std::shared_ptr<AudioClip>& clip) = 0;

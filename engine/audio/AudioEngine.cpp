@@ -108,7 +108,11 @@ AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend)
     state_->backend->setEffectsVolume(state_->effectsVolume);
 }
 
-AudioEngine::~AudioEngine() = default;
+AudioEngine::~AudioEngine() {
+    // A decode under way gives up first, so the worker's join does not wait for a long file.
+    state_->backend->abandonLoads();
+    worker_.reset();
+}
 
 void AudioEngine::watchDuckers(const std::weak_ptr<State>& weak) {
     // Checked at the start of every frame while an effect holds the music down.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/audio/SoundFileStream.hpp"
+
 namespace stage {
 
 namespace {
@@ -69,20 +71,26 @@ std::shared_ptr<AudioClip> MixerAudioBackend::decode(SoundKind kind, const std::
         error = "no audio device";
         return nullptr;
     }
+    SDL_RWops* stream = openSoundFile(fullPath, soundFileLimit(kind), abandon_, error);
+    if (!stream) return nullptr;
     if (kind == SoundKind::Effect) {
-        Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
         if (!chunk) {
             error = Mix_GetError();
             return nullptr;
         }
         return std::make_shared<ChunkClip>(chunk);
     }
-    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    Mix_Music* music = Mix_LoadMUS_RW(stream, 1);
     if (!music) {
         error = Mix_GetError();
         return nullptr;
     }
     return std::make_shared<MusicClip>(music);
+}
+
+void MixerAudioBackend::abandonLoads() {
+    abandon_ = true;
 }
 
 void MixerAudioBackend::loadingThreadEnds() {

@@ -7,6 +7,7 @@
 // The destructor halts everything and closes the device; the engine frees its clips first.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ class MixerAudioBackend final : public AudioBackend {
     void prepare() override;
     bool decodesInBackground() const override { return true; }
     void loadingThreadEnds() override;
+    void abandonLoads() override;
     std::shared_ptr<AudioClip> decode(SoundKind kind, const std::string& fullPath,
                                       std::string& error) override;
 
@@ -53,6 +55,8 @@ class MixerAudioBackend final : public AudioBackend {
     int channelOf(int handle) const;
 
     bool tried_ = false;
+    // Read by every read of a file being decoded (streamed music too); set as the engine goes.
+    std::atomic<bool> abandon_{false};
     bool open_ = false;
     bool paused_ = false;
     int musicVolume_ = 128;

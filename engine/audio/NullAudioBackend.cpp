@@ -4,9 +4,9 @@
 
 namespace stage {
 
-std::shared_ptr<AudioClip> NullAudioBackend::decode(SoundKind, const std::string& fullPath,
+std::shared_ptr<AudioClip> NullAudioBackend::decode(SoundKind kind, const std::string& fullPath,
                                                     std::string& error) {
-    if (!probeSoundFile(fullPath, error)) return nullptr;
+    if (!probeSoundFile(fullPath, kind, error)) return nullptr;
     return std::make_shared<AudioClip>();
 }
 

@@ -36,9 +36,9 @@ RecordingAudioBackend& RecordingAudioBackend::installShared() {
     return ref;
 }
 
-std::shared_ptr<AudioClip> RecordingAudioBackend::decode(SoundKind, const std::string& fullPath,
+std::shared_ptr<AudioClip> RecordingAudioBackend::decode(SoundKind kind, const std::string& fullPath,
                                                          std::string& error) {
-    if (!probeSoundFile(fullPath, error)) return nullptr;
+    if (!probeSoundFile(fullPath, kind, error)) return nullptr;
     return std::make_shared<AudioClip>();
 }
 

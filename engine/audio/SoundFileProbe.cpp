@@ -1,18 +1,21 @@
 #include "engine/audio/SoundFileProbe.hpp"
 
-#include <fstream>
+#include <SDL_rwops.h>
+
+#include <atomic>
+
+#include "engine/audio/SoundFileStream.hpp"
 
 namespace stage {
 
-bool probeSoundFile(const std::string& fullPath, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return false;
-    }
+bool probeSoundFile(const std::string& fullPath, SoundKind kind, std::string& error) {
+    static const std::atomic<bool> never{false};
+    SDL_RWops* stream = openSoundFile(fullPath, soundFileLimit(kind), never, error);
+    if (!stream) return false;
     char magic[4] = {};
-    in.read(magic, sizeof magic);
-    if (in.gcount() < 4) {
+    std::size_t got = SDL_RWread(stream, magic, 1, sizeof magic);
+    SDL_RWclose(stream);
+    if (got < 4) {
         error = "the file is too short to be a sound";
         return false;
     }

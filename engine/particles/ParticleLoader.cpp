@@ -185,7 +185,10 @@ ParticleLoadResult loadParticleConfig(const std::string& fileName) {
     auto& files = FileUtils::instance();
     if (fileName.empty()) return failure(fileName, "no file name given");
     if (!files.isFileExist(fileName)) return failure(fileName, "not found in the search paths");
-    return parseParticleConfig(files.getStringFromFile(fileName), fileName);
+    std::string error;
+    std::string text = files.getStringFromFile(fileName, PARTICLE_FILE_LIMIT, &error);
+    if (!error.empty()) return failure(fileName, error);
+    return parseParticleConfig(text, fileName);
 }
 
 }  // namespace stage

@@ -5,6 +5,7 @@
 // blame, the field — for the console, so the author can fix the file while the game goes on.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,12 @@ inline constexpr int PARTICLE_FORMAT_VERSION = 1;
 
 // What a file may ask for (docs/particle-format.md): a file past one of these is refused, so a
 // damaged or hostile file cannot make the game eat all memory or spend a frame for ever.
-inline constexpr int PARTICLE_COUNT_LIMIT = 5000;        // maxParticles
-inline constexpr double PARTICLE_RATE_LIMIT = 10000;     // emissionRate, particles / s
-inline constexpr double PARTICLE_DURATION_LIMIT = 3600;  // duration, s (or -1)
-inline constexpr double PARTICLE_LIFE_LIMIT = 600;       // life and lifeVar, s
-inline constexpr double PARTICLE_NUMBER_LIMIT = 100000;  // every other number, colours included
+inline constexpr int PARTICLE_COUNT_LIMIT = 5000;             // maxParticles
+inline constexpr double PARTICLE_RATE_LIMIT = 10000;          // emissionRate, particles / s
+inline constexpr double PARTICLE_DURATION_LIMIT = 3600;       // duration, s (or -1)
+inline constexpr double PARTICLE_LIFE_LIMIT = 600;            // life and lifeVar, s
+inline constexpr double PARTICLE_NUMBER_LIMIT = 100000;       // every other number, colours included
+inline constexpr std::size_t PARTICLE_FILE_LIMIT = 1u << 20;  // the file, bytes (the game's: 2 KB)
 
 // Parses the text of a particle file; fileName is used in messages and to place the texture.
 ParticleLoadResult parseParticleConfig(std::string_view text, const std::string& fileName);

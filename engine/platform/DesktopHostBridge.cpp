@@ -53,7 +53,15 @@ std::string DesktopHostBridge::logLine(const std::string& command, const std::st
 void DesktopHostBridge::call(const std::string& command, const std::string& argument, Callback callback) {
     std::string line = logLine(command, argument);
     if (options_.echoToStdout) std::cout << "host: " << line << std::endl;
-    if (log_.is_open()) log_ << line << std::endl;  // flushed per line: the log must survive a crash
+    if (log_.is_open()) {
+        log_ << line << std::endl;  // flushed per line: the log must survive a crash
+        if (!log_) {
+            // A full disk or a file gone bad: said once, and the log stops rather than lose
+            // lines silently between the ones that still fit.
+            std::cerr << "host log: cannot write \"" << options_.logFile << "\"; the log stops here\n";
+            log_.close();
+        }
+    }
     if (callback) callback("");
     if (!options_.quitCommand.empty() && command == options_.quitCommand && quitHook_) quitHook_();
 }

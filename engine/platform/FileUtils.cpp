@@ -1,8 +1,13 @@
 #include "engine/platform/FileUtils.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace stage {
@@ -21,19 +26,71 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
-// One read of the whole file into a buffer of its size (pictures are read on the loading workers,
-// where a byte-by-byte copy cost more than the decode).
+std::string withNumber(const char* before, std::uint64_t n, const char* after) {
+    return before + std::to_string(n) + after;
+}
+
+// The whole regular file at path, at most limit bytes. Opened without blocking: a FIFO that
+// stands where a file should would otherwise wait for a writer for ever. The size is checked
+// before anything is allocated (a sparse file may claim 64 GiB), and the read stops one byte past
+// the limit in case the file grew since.
 template <typename Bytes>
-Bytes readWhole(const std::string& path) {
-    if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    Bytes bytes(static_cast<std::size_t>(size), 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+Bytes readBounded(const std::string& path, std::size_t limit, std::string& error) {
+    if (path.empty()) {
+        error = "the file was not found";
+        return {};
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno == ENOENT ? "the file was not found"
+                                : std::string("the file cannot be read (") + std::strerror(errno) + ")";
+        return {};
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = std::string("the file cannot be read (") + std::strerror(errno) + ")";
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "the file is not a regular file";
+        return {};
+    }
+    auto tooBig = [&](std::uint64_t size) {
+        error =
+            withNumber("the file is ", size, " bytes, more than the ") + std::to_string(limit) + " it may be";
+        return Bytes{};
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > limit)
+        return tooBig(static_cast<std::uint64_t>(info.st_size));
+    // One read of the whole file into a buffer of its size (pictures are read on the loading
+    // workers, where a byte-by-byte copy cost more than the decode).
+    Bytes bytes(static_cast<std::size_t>(info.st_size) + 1, 0);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > limit) return tooBig(got);
+            bytes.resize(std::min(limit + 1, got * 2 + 4096));
+        }
+        ssize_t n = ::read(fd, reinterpret_cast<char*>(bytes.data()) + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::string("the file cannot be read (") + std::strerror(errno) + ")";
+            return {};
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > limit) return tooBig(got);
+    if (got == 0) {
+        error = "the file is empty";
+        return {};
+    }
+    bytes.resize(got);
+    error.clear();
     return bytes;
 }
 
@@ -105,12 +162,24 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !fullPathForFilename(name).empty();
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const {
-    return readWhole<std::string>(fullPathForFilename(name));
+std::string FileUtils::getStringFromFile(const std::string& name, std::size_t limit,
+                                         std::string* error) const {
+    return readPath(fullPathForFilename(name), limit, error);
 }
 
-std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    return readWhole<std::vector<std::uint8_t>>(fullPathForFilename(name));
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name, std::size_t limit,
+                                                     std::string* error) const {
+    std::string why;
+    auto bytes = readBounded<std::vector<std::uint8_t>>(fullPathForFilename(name), limit, why);
+    if (error) *error = why;
+    return bytes;
+}
+
+std::string FileUtils::readPath(const std::string& path, std::size_t limit, std::string* error) {
+    std::string why;
+    std::string bytes = readBounded<std::string>(path, limit, why);
+    if (error) *error = why;
+    return bytes;
 }
 
 }  // namespace stage

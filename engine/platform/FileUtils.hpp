@@ -6,15 +6,22 @@
 // folder (by default the current directory); absolute search paths and absolute file names are used
 // as they are. Nothing is cached: a file that appears later is found on the next call.
 //
+// Reads are bounded: only regular files are read (opened without blocking, so a FIFO in the way
+// cannot hang a loader), and never more than the limit the caller gives.
+//
 // Thread-safe: background loaders resolve and read files while the UI thread may change the paths.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace stage {
+
+// What a read takes at most when its caller names no limit of its own.
+inline constexpr std::size_t FILE_READ_LIMIT = 64u << 20;
 
 class FileUtils {
   public:
@@ -42,9 +49,17 @@ class FileUtils {
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
-    // The whole file; "" / empty when it does not exist or cannot be read.
-    std::string getStringFromFile(const std::string& name) const;
-    std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
+    // The whole file; "" / empty when it does not exist, cannot be read, is not a regular file
+    // (a FIFO would block, a device never end) or holds more than limit bytes. error, when given,
+    // says which ("" when the file was read): "the file was not found", "the file is empty", "the
+    // file cannot be read (Permission denied)", "the file is not a regular file", "the file is 2000
+    // bytes, more than the 1000 it may be". Each loader passes the limit of its kind of file.
+    std::string getStringFromFile(const std::string& name, std::size_t limit = FILE_READ_LIMIT,
+                                  std::string* error = nullptr) const;
+    std::vector<std::uint8_t> getDataFromFile(const std::string& name, std::size_t limit = FILE_READ_LIMIT,
+                                              std::string* error = nullptr) const;
+    // The same for a path used as it is (no search).
+    static std::string readPath(const std::string& path, std::size_t limit, std::string* error = nullptr);
 
   private:
     FileUtils() = default;

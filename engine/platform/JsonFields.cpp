@@ -40,6 +40,11 @@ float JsonFields::number(const json& object, const char* key, float fallback, co
         failField(path, key, "must be a finite number");
         return fallback;
     }
+    // Stored as a float: a value past its range would become infinity there.
+    if (std::fabs(d) > std::numeric_limits<float>::max()) {
+        failField(path, key, "is past the range of a float");
+        return fallback;
+    }
     return static_cast<float>(d);
 }
 

@@ -42,7 +42,8 @@ class JsonFields {
     // The field's value; null when it is missing (or null, when null counts as absent).
     const json* field(const json& object, const char* key) const;
 
-    // Typed reads: the fallback when the field is missing or wrong (a wrong one is a problem).
+    // Typed reads: the fallback when the field is missing or wrong (a wrong one is a problem). A
+    // number must be finite and within a float's range, the type it is kept in.
     float number(const json& object, const char* key, float fallback, const std::string& path = "");
     // A whole number within ±1e9.
     int integer(const json& object, const char* key, int fallback, const std::string& path = "");

@@ -42,6 +42,24 @@ std::string moveAside(const std::string& path) {
     }
 }
 
+// SQLite opens the file and its companions blocking and reads the whole file to check it: a FIFO
+// in their place would hang the start, a device or a sparse giant would never be done. Such a
+// store is refused before SQLite sees it; what is there is left alone.
+void refuseSpecialFiles(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::string file = path + suffix;
+        std::error_code ec;
+        fs::file_status status = fs::status(file, ec);
+        if (ec || status.type() == fs::file_type::not_found) continue;
+        if (status.type() != fs::file_type::regular)
+            throw Error("key-value store: \"" + file + "\" is not a regular file");
+        if (std::uintmax_t size = fs::file_size(file, ec); !ec && size > STORE_FILE_LIMIT)
+            throw Error("key-value store: \"" + file + "\" is " + std::to_string(size) +
+                        " bytes, more than the " + std::to_string(STORE_FILE_LIMIT) +
+                        " a saved state may be");
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::openFile(const std::string& path) {
@@ -53,6 +71,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openFile(const std::string& path) 
             throw Error("key-value store: cannot create the folder \"" + parent.string() +
                         "\": " + ec.message());
     }
+    refuseSpecialFiles(path);
     try {
         return std::make_unique<SqliteKeyValueStore>(path);
     } catch (const SqliteError& error) {

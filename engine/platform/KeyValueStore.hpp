@@ -9,6 +9,7 @@
 // All calls come from the UI thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace stage {
+
+// The largest saved-state file (or companion) opened, bytes; the game's own stays a few KB.
+inline constexpr std::uintmax_t STORE_FILE_LIMIT = 64u << 20;
 
 class KeyValueStore {
   public:
@@ -47,7 +51,9 @@ class KeyValueStore {
     // Opens (creating when needed, parent folders included) the SQLite store at path. A damaged
     // file is moved aside to "<path>.damaged-<n>" (kept, never deleted) and a fresh store is
     // started, with a console line on stderr. Throws stage::Error when the file cannot be opened
-    // or created at all (for example a folder without write permission).
+    // or created at all (for example a folder without write permission), and, leaving them as
+    // they are, when the file or one of SQLite's companions ("-journal", "-wal", "-shm") is not a
+    // regular file (a FIFO would hang the open) or is larger than STORE_FILE_LIMIT.
     static std::unique_ptr<KeyValueStore> openFile(const std::string& path);
 
     // The store a game plays with: the file at path when it can be opened and written, and memory

@@ -197,7 +197,9 @@ SDL_Surface* loadPictureFile(const std::string& file, std::string& reason) {
         reason = "file not found";
         return nullptr;
     }
-    return decodePicture(FileUtils::instance().getDataFromFile(full), reason);
+    auto bytes = FileUtils::instance().getDataFromFile(full, PICTURE_FILE_LIMIT, &reason);
+    if (!reason.empty()) return nullptr;
+    return decodePicture(bytes, reason);
 }
 
 }  // namespace stage

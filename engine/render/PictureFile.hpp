@@ -6,6 +6,7 @@
 // refused: only a PNG's size can be checked before it is decoded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class PictureDecoder;
 // The game's biggest art is 2048 x 852; 4096 x 4096 RGBA is 64 MiB.
 inline constexpr std::uint32_t PICTURE_SIDE_LIMIT = 8192;
 inline constexpr std::uint64_t PICTURE_PIXEL_LIMIT = 4096ull * 4096ull;
+// The largest picture file read, bytes (the game's biggest is about 230 KB).
+inline constexpr std::size_t PICTURE_FILE_LIMIT = 32u << 20;
 
 // Empty reason when the bytes are a sound PNG (or not a PNG at all).
 std::string checkPngStructure(const std::vector<std::uint8_t>& bytes);

@@ -31,6 +31,13 @@ void PictureSet::release() {
     state_.reset();
 }
 
+bool PictureSet::holds(const Texture* texture) const {
+    if (!state_) return false;
+    for (const auto& held : state_->textures)
+        if (held.get() == texture) return true;
+    return false;
+}
+
 std::size_t PictureSet::getHeldCount() const {
     return state_ ? state_->textures.size() : 0;
 }

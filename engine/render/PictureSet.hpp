@@ -33,6 +33,8 @@ class PictureSet {
     const std::vector<std::string>& getFiles() const { return files_; }
     // Files whose texture is held now.
     std::size_t getHeldCount() const;
+    // Whether this set holds that texture.
+    bool holds(const Texture* texture) const;
     bool isLoaded() const { return state_ && state_->left == 0; }
 
   private:

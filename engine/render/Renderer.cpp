@@ -11,6 +11,7 @@
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/ImageRenderBackend.hpp"
+#include "engine/render/PngWriter.hpp"
 #include "engine/render/RenderLog.hpp"
 #include "engine/render/SdlRenderBackend.hpp"
 #include "engine/render/SpriteFrame.hpp"
@@ -425,7 +426,7 @@ Image Renderer::readPixels() {
     return backend_->readPixels();
 }
 
-bool Renderer::saveScreenshot(const std::string& path) {
+bool Renderer::saveScreenshot(const std::string& path, std::string* reason) {
     drawPendingFrame();
     auto* sdl = dynamic_cast<SdlRenderBackend*>(backend_.get());
     if (sdl && sdl->isWindow()) {
@@ -438,10 +439,15 @@ bool Renderer::saveScreenshot(const std::string& path) {
     }
     Image image = readPixels();
     if (image.isEmpty()) {
-        renderError("cannot read the frame for \"" + path + "\": " + SDL_GetError());
+        std::string why = std::string("cannot read the frame: ") + SDL_GetError();
+        if (reason)
+            *reason = why;
+        else
+            renderError(why + " (for \"" + path + "\")");
         return false;
     }
-    return image.savePng(path);
+    if (!reason) return image.savePng(path);
+    return writePngFile(image, path, *reason);
 }
 
 }  // namespace stage

@@ -122,8 +122,9 @@ class Renderer {
     // the draw handler first draws the latest frame if the Director skipped it (drawing on demand).
     Image readPixels();
     // The current frame as a PNG. Window renderers draw the running scene once more into the back
-    // buffer for it (what was presented is gone). False, with a console error, when it fails.
-    bool saveScreenshot(const std::string& path);
+    // buffer for it (what was presented is gone). False when it fails: with a console error, or,
+    // when reason is given, with the reason there and nothing said.
+    bool saveScreenshot(const std::string& path, std::string* reason = nullptr);
 
     // --- statistics -------------------------------------------------------------------------
     // Batches (draw calls) and triangles of the last finished frame, and of the frame being drawn.

@@ -2,6 +2,7 @@
 // Internal to the render module: SpriteFrameCache turns the records into frames.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct SheetRecord {
     std::string textureFileName;  // from the metadata; may be empty
     std::optional<Size> textureSize;
 };
+
+// The largest sheet description read, bytes (the game's biggest is about 17 KB).
+inline constexpr std::size_t SHEET_FILE_LIMIT = 4u << 20;
 
 // Parses text; on failure returns nothing and sets error to what is wrong (without the file name).
 std::optional<SheetRecord> parseSheet(const std::string& text, std::string& error);

@@ -14,12 +14,12 @@ std::string folderOf(const std::string& path) {
 }
 
 std::optional<SheetRecord> readSheet(const std::string& plistFile) {
-    std::string text = FileUtils::instance().getStringFromFile(plistFile);
-    if (text.empty()) {
-        renderError("cannot read sprite sheet \"" + plistFile + "\": file not found or empty");
+    std::string error;
+    std::string text = FileUtils::instance().getStringFromFile(plistFile, SHEET_FILE_LIMIT, &error);
+    if (!error.empty()) {
+        renderError("cannot read sprite sheet \"" + plistFile + "\": " + error);
         return std::nullopt;
     }
-    std::string error;
     auto sheet = parseSheet(text, error);
     if (!sheet) renderError("sprite sheet \"" + plistFile + "\" is damaged: " + error);
     return sheet;

@@ -17,6 +17,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PictureFile.hpp"
+#include "engine/render/PictureSet.hpp"
 #include "engine/render/RenderLog.hpp"
 
 namespace stage {
@@ -298,10 +299,12 @@ void TextureCache::removeTexture(const Texture::Ptr& texture) {
     }
 }
 
-std::size_t TextureCache::getTextureInUseCount() const {
+std::size_t TextureCache::getTextureInUseCount(const PictureSet* besides) const {
     std::size_t count = 0;
-    for (const auto& entry : textures_)
-        count += entry.second.use_count() > 1;
+    for (const auto& entry : textures_) {
+        long holders = 1 + (besides && besides->holds(entry.second.get()) ? 1 : 0);
+        count += entry.second.use_count() > holders;
+    }
     return count;
 }
 

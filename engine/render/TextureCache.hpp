@@ -37,6 +37,8 @@
 
 namespace stage {
 
+class PictureSet;
+
 class TextureCache {
   public:
     using Callback = std::function<void(Texture::Ptr texture)>;
@@ -60,8 +62,9 @@ class TextureCache {
     std::size_t removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures_.size(); }
-    // The textures something besides the cache holds (what removeUnusedTextures keeps).
-    std::size_t getTextureInUseCount() const;
+    // The textures something besides the cache holds (what removeUnusedTextures keeps); with
+    // `besides`, something besides the cache and that set (pictures held ahead of their use).
+    std::size_t getTextureInUseCount(const PictureSet* besides = nullptr) const;
     // Background requests whose completion has not run yet.
     std::size_t getPendingAsyncCount() const { return pendingAsync_; }
     // Pictures decoded on the calling thread by addImage since the start (tests of scene building).

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/ScreenshotSaver.hpp"
 #include "app/scenes/SelScene.hpp"
 #include "app/treatments/DemoBase.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/render/Renderer.hpp"
 
 namespace {
 
@@ -47,8 +47,8 @@ bool KeyMoments::newToolsShown(DemoBase& game) {
     return fresh;
 }
 
-KeyMoments::KeyMoments(stage::Renderer& renderer, std::string folder)
-    : renderer_(renderer), folder_(std::move(folder)) {}
+KeyMoments::KeyMoments(ScreenshotSaver& saver, std::string folder)
+    : saver_(saver), folder_(std::move(folder)) {}
 
 void KeyMoments::plan(double at, const std::string& moment) {
     char name[96];
@@ -111,8 +111,7 @@ void KeyMoments::afterUpdate(int, float) {
             ++it;
             continue;
         }
-        if (renderer_.saveScreenshot((std::filesystem::path(folder_) / it->name).string()))
-            saved_.push_back(it->name);
+        if (saver_.save((std::filesystem::path(folder_) / it->name).string())) saved_.push_back(it->name);
         it = due_.erase(it);
     }
 }

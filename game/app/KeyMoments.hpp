@@ -12,14 +12,14 @@
 #include "app/FrameDriver.hpp"
 
 class DemoBase;
+class ScreenshotSaver;
 namespace stage {
 class Node;
-class Renderer;
 }  // namespace stage
 
 class KeyMoments : public FrameDriver {
   public:
-    KeyMoments(stage::Renderer& renderer, std::string folder);
+    KeyMoments(ScreenshotSaver& saver, std::string folder);
 
     void beforeUpdate(int, float) override {}
     void afterUpdate(int frame, float dt) override;
@@ -32,7 +32,7 @@ class KeyMoments : public FrameDriver {
     // Some node of the treatment (its back button aside) answers to touch for the first time.
     bool newToolsShown(DemoBase& game);
 
-    stage::Renderer& renderer_;
+    ScreenshotSaver& saver_;
     std::string folder_;
     struct Due {
         double at;

@@ -133,7 +133,15 @@ LaunchOptions::Result LaunchOptions::parse(int argc, const char* const* argv) {
         }
         o.seconds = seconds;
     }
-    if (*monkeyOpt) o.monkey = monkey;
+    if (*monkeyOpt) {
+        // As for --seconds: NaN would never be reached, so the run would never end.
+        if (!std::isfinite(monkey) || monkey <= 0 || monkey > MAX_SECONDS) {
+            result.exitCode = 2;
+            result.message = "pelu-clinic: --monkey takes a number of seconds above 0 and at most 1000000\n";
+            return result;
+        }
+        o.monkey = monkey;
+    }
     o.argv0 = argc > 0 ? argv[0] : "";
     o.lang = lang;
     o.platform = platform;

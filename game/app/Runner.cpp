@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/DesktopWindow.hpp"
+#include "app/DisplayCheck.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/FrameStats.hpp"
 #include "app/HostChoice.hpp"
@@ -18,6 +19,8 @@
 #include "app/InputRecorder.hpp"
 #include "app/InputReplay.hpp"
 #include "app/KeyMoments.hpp"
+#include "app/ScreenshotSaver.hpp"
+#include "app/StopSignals.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
@@ -95,11 +98,13 @@ class GameRun final : public FrameLoop {
     }
 
     bool wantsFrame() const override {
-        return running_ && !exitCode_ && (totalFrames_ < 0 || frame_ < totalFrames_);
+        return running_ && !exitCode_ && !StopSignals::received() &&
+               (totalFrames_ < 0 || frame_ < totalFrames_);
     }
     void runOneFrame() override { runFrame(frame_++); }
     int finishRun() override {
         finish();
+        if (int signal = StopSignals::received()) return StopSignals::exitCodeFor(signal);
         return exitCode_.value_or(0);
     }
 
@@ -136,12 +141,18 @@ class GameRun final : public FrameLoop {
                          root.c_str());
             return false;
         }
+        StopSignals::watch();
         if (o_.headless) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "pelu-clinic: SDL could not start: %s\n", SDL_GetError());
+            return false;
+        }
+        if (!o_.headless && !DisplayCheck::hasDisplay()) {
+            std::fputs("pelu-clinic: no display: use --headless\n", stderr);
+            SDL_Quit();
             return false;
         }
         if (!o_.platform.empty()) stage::Device::setPlatformOverride(o_.platform);
@@ -249,7 +260,8 @@ class GameRun final : public FrameLoop {
         }
         if (!o_.screenshots.empty()) {
             fs::create_directories(o_.screenshots);
-            drivers_.push_back(std::make_unique<KeyMoments>(*renderer_, o_.screenshots));
+            saver_ = std::make_unique<ScreenshotSaver>(*renderer_);
+            drivers_.push_back(std::make_unique<KeyMoments>(*saver_, o_.screenshots));
         }
         for (auto& driver : drivers_)
             stage::runGuarded([&] { driver->start(); });
@@ -296,13 +308,12 @@ class GameRun final : public FrameLoop {
     // A screenshot every second of play.
     void takeScreenshot(int frame) {
         if (!o_.screenshots.empty() && (frame + 1) % 60 == 0)
-            renderer_->saveScreenshot(shotName(o_.screenshots, ++shots_));
+            saver_->save(shotName(o_.screenshots, ++shots_));
     }
 
     // --- shut-down ---------------------------------------------------------------------------
     void finish() {
-        if (!o_.screenshots.empty())
-            renderer_->saveScreenshot((fs::path(o_.screenshots) / "final.png").string());
+        if (saver_) saver_->save((fs::path(o_.screenshots) / "final.png").string());
         if (stats_) std::fputs(stats_->report().c_str(), stdout);
         stats_.reset();
         stage::Director::instance().reset();
@@ -320,6 +331,7 @@ class GameRun final : public FrameLoop {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<stage::Renderer> renderer_;
     std::unique_ptr<FrameStats> stats_;
+    std::unique_ptr<ScreenshotSaver> saver_;
     stage::SdlInput input_;
     std::unique_ptr<MyApp> app_;
     FrameDrivers drivers_;

@@ -29,9 +29,19 @@ struct Damage {
     // 0: a lobby piece, after which a Trip cure must still lead to the next visit; k: the piece of
     // treatment k, whose visit must end at once as its back button ends it.
     int treatment;
+    // A sparse file that claims 64 GiB instead of garbage: read whole at the size it claimed, it
+    // aborted the game.
+    bool huge = false;
 };
 [[maybe_unused]] void PrintTo(const Damage& d, std::ostream* os) {
     *os << d.file;
+}
+
+std::string damageName(const ::testing::TestParamInfo<Damage>& info) {
+    std::string name = info.param.file;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 class DamagedFiles : public test::BotRunFixture, public ::testing::WithParamInterface<Damage> {
@@ -40,7 +50,11 @@ class DamagedFiles : public test::BotRunFixture, public ::testing::WithParamInte
         BotRunFixture::SetUp();
         std::filesystem::create_directory_symlink(std::filesystem::path(PELU_SOURCE_DIR) / "res",
                                                   root.path() / "res");
-        root.put(std::string("pre_res/") + GetParam().file, "this is not what the file should hold\n");
+        const std::string damaged = std::string("pre_res/") + GetParam().file;
+        if (GetParam().huge)
+            std::filesystem::resize_file(root.put(damaged, ""), 64ull << 30);
+        else
+            root.put(damaged, "this is not what the file should hold\n");
         stage::FileUtils::instance().setRootFolder(root.path().string());
         reports = stage::errorReportCount();
         startRun(11, 5);
@@ -84,11 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"phone_en_pic/trip_leg.png", 0}, Damage{"music_en/btn_click.ogg", 0},
                       Damage{"phone_en_pic/eye_patient.json", 2}, Damage{"phone_en_pic/eye_drops.plist", 2},
                       Damage{"phone_en_pic/ice_bag.json", 3}, Damage{"phone_en_pic/trip_cotton_bud.png", 1}),
-    [](const ::testing::TestParamInfo<Damage>& info) {
-        std::string name = info.param.file;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    damageName);
+
+INSTANTIATE_TEST_SUITE_P(OneFileHuge, DamagedFiles,
+                         ::testing::Values(Damage{"phone_en_pic/pelu.json", 0, true},
+                                           Damage{"phone_en_pic/pelu.plist", 0, true},
+                                           Damage{"phone_en_pic/lobby_bg.png", 0, true},
+                                           Damage{"phone_en_pic/celebrate_1.json", 0, true},
+                                           Damage{"music_en/btn_click.ogg", 0, true},
+                                           Damage{"phone_en_pic/eye_patient.json", 2, true}),
+                         damageName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/KeyMoments.hpp"
+#include "app/ScreenshotSaver.hpp"
 #include "app/elements/MyApp.hpp"
 #include "app/scenes/SelScene.hpp"
 #include "app/treatments/GameTreatments.hpp"
@@ -42,7 +43,8 @@ TEST_F(WholeRun, EveryVisitLeavesANamedPictureOfEachKeyMoment) {
     drawFrames();
     stage::Director::instance().setDrawOnDemand(true);
     test::TempFolder folder;
-    KeyMoments moments(*renderer, folder.path().string());
+    ScreenshotSaver saver(*renderer);
+    KeyMoments moments(saver, folder.path().string());
     startGame(3);
     Autoplay bot(3);
     CureGoal goal(1);

@@ -1,5 +1,8 @@
 #include "app/common/Paths.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/config/DisplayConfig.hpp"
 #include "app/config/PlatformConfig.hpp"
 #include "engine/platform/Device.hpp"
@@ -24,7 +27,11 @@ std::string getCurrentLang() {
 
 std::string getPath(std::string_view prefix, std::string_view suffix, std::string_view path) {
     std::string candidate = folderPath(prefix, getCurrentLang(), suffix, path);
-    if (stage::FileUtils::instance().isFileExist(candidate)) return candidate;
+    // An empty file (a voice clip whose recording failed, a copy cut short) would play or show
+    // nothing: the English one stands in, as for a file that is not there.
+    std::string full = stage::FileUtils::instance().fullPathForFilename(candidate);
+    std::error_code ec;
+    if (!full.empty() && std::filesystem::file_size(full, ec) > 0 && !ec) return candidate;
     return folderPath(prefix, "en", suffix, path);
 }
 

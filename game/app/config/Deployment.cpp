@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
+
+#include "engine/platform/FileUtils.hpp"
 
 namespace {
 
@@ -71,13 +71,16 @@ Deployment Deployment::load(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) {
         std::fprintf(stderr, "deployment: %s is a folder, not a settings file; it is ignored\n",
                      path.c_str());
-    } else if (std::ifstream file(path, std::ios::binary); file) {
-        std::stringstream all;
-        all << file.rdbuf();
-        text = all.str();
-        readable = true;
     } else {
-        std::fprintf(stderr, "deployment: no settings file at %s\n", path.c_str());
+        // Bounded and regular only: a FIFO in its place would hang the start, a link to /dev/zero
+        // would never end.
+        std::string error;
+        text = stage::FileUtils::readPath(path, DEPLOYMENT_FILE_LIMIT, &error);
+        readable = error.empty() || error == "the file is empty";
+        if (error == "the file was not found")
+            std::fprintf(stderr, "deployment: no settings file at %s\n", path.c_str());
+        else if (!readable)
+            std::fprintf(stderr, "deployment: %s: %s; it is ignored\n", path.c_str(), error.c_str());
     }
     Deployment d = parse(text);
     if (const char* v = std::getenv("PELU_GAME_STATE_KEY")) d.GAME_STATE_KEY = v;

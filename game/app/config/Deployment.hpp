@@ -4,7 +4,11 @@
 // environment (PELU_GAME_STATE_KEY, PELU_BD_KEY1, PELU_BD_KEY2). Values are never logged.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The largest settings file read, bytes (the shipped one is a few lines).
+inline constexpr std::size_t DEPLOYMENT_FILE_LIMIT = 64u << 10;
 
 struct Deployment {
     std::string GAME_STATE_KEY;  // 16 characters
@@ -12,7 +16,8 @@ struct Deployment {
     std::string BD_KEY2;         // 8 lowercase hexadecimal digits
 
     // Reads the file (a missing file leaves the values empty) and applies the environment. A value
-    // of the wrong shape is reported on the console (by name, never by value) and left empty.
+    // of the wrong shape is reported on the console (by name, never by value) and left empty; so is
+    // a file that is not a regular file or holds more than DEPLOYMENT_FILE_LIMIT bytes.
     static Deployment load(const std::string& path);
     // Parses the text of a settings file (no environment).
     static Deployment parse(const std::string& text);

@@ -91,6 +91,8 @@ class SelScene : public GameScene, public Lobby {
     // The patient index of the visit now in the room.
     int currentPatient() const;
     bool isCelebrating() const { return celebrating_; }
+    // The coming treatment's pictures, held from its patient's arrival.
+    const stage::PictureSet& getCurePictures() const { return curePictures_; }
 
     void onEnter() override;
     void onExit() override;

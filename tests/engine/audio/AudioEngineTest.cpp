@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "AudioTestSupport.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -253,4 +256,55 @@ TEST_F(AudioEngineTest, VoiceClipsDuckTheMusicWhileTheySoundAndItComesBackWhenTh
     EXPECT_FLOAT_EQ(recording->musicVolume(), 0.8f);
     EXPECT_EQ(audio->playEffect("nowhere.ogg", false, true), 0);  // nothing sounds: no ducking
     EXPECT_FLOAT_EQ(recording->musicVolume(), 0.8f);
+}
+
+namespace {
+
+// A backend whose decode lasts until it is told to give up (or 20 s pass, which the test counts
+// as the engine having waited for it).
+class EndlessDecodeBackend : public stage::AudioBackend {
+  public:
+    bool decodesInBackground() const override { return true; }
+    void startMusic(const stage::SoundRequest&, const std::shared_ptr<stage::AudioClip>&) override {}
+    void stopMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+    void setMusicVolume(float) override {}
+    void startEffect(int, const stage::SoundRequest&, const std::shared_ptr<stage::AudioClip>&) override {}
+    void stopEffect(int) override {}
+    void stopAllEffects() override {}
+    bool isEffectPlaying(int) const override { return false; }
+    void setEffectsVolume(float) override {}
+    void pauseOutput() override {}
+    void resumeOutput() override {}
+    std::shared_ptr<stage::AudioClip> decode(stage::SoundKind, const std::string&,
+                                             std::string& error) override {
+        started = true;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!abandoned && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        gaveUp = abandoned.load();
+        error = "abandoned";
+        return nullptr;
+    }
+    void abandonLoads() override { abandoned = true; }
+
+    std::atomic<bool> started{false}, abandoned{false};
+    static inline std::atomic<bool> gaveUp{false};
+};
+
+}  // namespace
+
+// The engine goes (the game exits) while a sound is being decoded: the decode is told to give up
+// before the engine waits for its thread, so the exit does not wait for the load.
+TEST_F(AudioEngineTest, GoingAwayAbandonsTheDecodeUnderWay) {
+    auto backend = std::make_unique<EndlessDecodeBackend>();
+    EndlessDecodeBackend* endless = backend.get();
+    EndlessDecodeBackend::gaveUp = false;
+    auto engine = std::make_unique<AudioEngine>(std::move(backend));
+    engine->playEffect("beep.ogg");
+    while (!endless->started)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.reset();
+    EXPECT_TRUE(EndlessDecodeBackend::gaveUp) << "the engine waited for the whole decode";
+    MainQueue::instance().drain();
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "AudioTestSupport.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/MixerAudioBackend.hpp"
+#include "engine/audio/SoundFileStream.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "support/TempFolder.hpp"
 
@@ -150,4 +154,46 @@ TEST_F(MixerAudioTest, ManyEffectsGetChannelsAndStaleHandlesStopNothing) {
     audio->stopEffect(handles[3]);
     EXPECT_FALSE(audio->isEffectPlaying(handles[3]));
     EXPECT_TRUE(audio->isEffectPlaying(handles[4]));
+}
+
+// A sound file is read only when it is a regular file within its kind's limit: a sparse file that
+// claims 64 GiB is refused before anything is read (SDL_mixer would read it whole), with one line,
+// and the engine plays on.
+TEST_F(MixerAudioTest, OversizedOrSpecialSoundFilesAreRefusedWithOneLineEach) {
+    const std::string huge = temp.put("huge.ogg", "OggS");
+    std::filesystem::resize_file(huge, 64ull << 30);
+    ASSERT_EQ(::mkfifo((temp.path() / "fifo.ogg").c_str(), 0644), 0);
+    testing::internal::CaptureStderr();
+    int effect = audio->playEffect("huge.ogg");
+    audio->playMusic(huge);
+    ASSERT_TRUE(
+        pelu_test::drainUntil([&] { return !audio->isEffectPlaying(effect) && !audio->isMusicPlaying(); }));
+    std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(pelu_test::lineCount(console), 2) << console;
+    EXPECT_NE(console.find("68719476736 bytes, more than the 4194304 a sound may be"), std::string::npos)
+        << console;
+    EXPECT_NE(console.find("more than the 16777216 a sound may be"), std::string::npos) << console;
+
+    // A FIFO is no file to play (it is not found), and opened by its path it is refused at once.
+    std::string error;
+    std::atomic<bool> never{false};
+    EXPECT_EQ(stage::openSoundFile((temp.path() / "fifo.ogg").string(), 1000, never, error), nullptr);
+    EXPECT_EQ(error, "the file is not a regular file");
+
+    int good = audio->playEffect("beep.ogg", true);
+    EXPECT_TRUE(pelu_test::drainUntil([&] { return mixer->isEffectPlaying(good); }));
+}
+
+// Once abandoned, a stream reads nothing more: a decoder half-way through a long file gives up at
+// its next read, so the game's exit does not wait for it.
+TEST_F(MixerAudioTest, AnAbandonedStreamEndsAtItsNextRead) {
+    std::atomic<bool> abandon{false};
+    std::string error;
+    SDL_RWops* stream = stage::openSoundFile((temp.path() / "long.wav").string(), 1u << 20, abandon, error);
+    ASSERT_NE(stream, nullptr) << error;
+    char bytes[64];
+    EXPECT_EQ(SDL_RWread(stream, bytes, 1, sizeof bytes), sizeof bytes);
+    abandon = true;
+    EXPECT_EQ(SDL_RWread(stream, bytes, 1, sizeof bytes), 0u);
+    SDL_RWclose(stream);
 }

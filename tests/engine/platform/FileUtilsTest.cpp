@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -93,4 +98,64 @@ TEST_F(FileUtilsTest, ResetRestoresTheStartState) {
     EXPECT_EQ(files().getRootFolder(), "");
     // With the repository root as working directory, plain relative names resolve from it.
     EXPECT_TRUE(files().isFileExist("CMakeLists.txt"));
+}
+
+// A read takes only a regular file, and never more than its limit: a sparse file claiming 64 GiB,
+// a FIFO (which would block the reader for ever) or a link to a device that never ends is refused
+// with the reason, before anything is allocated.
+TEST_F(FileUtilsTest, ReadsOnlyRegularFilesWithinTheLimit) {
+    files().addSearchPath("res");
+    put("res/small.txt", "twelve bytes");
+    put("res/empty.txt", "");
+    put("res/huge.png", "");
+    fs::resize_file(under("res/huge.png"), 64ull << 30);
+    ASSERT_EQ(::mkfifo(under("res/fifo.json").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", under("res/zero.cfg"));
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        std::string bytes, error;
+    };
+    const Case cases[] = {
+        {under("res/small.txt"), 12, "twelve bytes", ""},
+        {under("res/small.txt"), 11, "", "the file is 12 bytes, more than the 11 it may be"},
+        {under("res/huge.png"), 32u << 20, "",
+         "the file is 68719476736 bytes, more than the 33554432 it may be"},
+        {under("res/fifo.json"), 1000, "", "the file is not a regular file"},
+        {under("res/zero.cfg"), 1000, "", "the file is not a regular file"},
+        {under("res/empty.txt"), 1000, "", "the file is empty"},
+        {under("res/none.txt"), 1000, "", "the file was not found"},
+    };
+    for (const Case& c : cases) {
+        std::string error = "unset";
+        EXPECT_EQ(FileUtils::readPath(c.path, c.limit, &error), c.bytes) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+    }
+    // Found through the search paths the same way; a FIFO is not a file to find.
+    std::string error;
+    EXPECT_TRUE(files().getDataFromFile("huge.png", 32u << 20, &error).empty());
+    EXPECT_NE(error.find("68719476736 bytes"), std::string::npos) << error;
+    EXPECT_EQ(files().getStringFromFile("fifo.json", 1000, &error), "");
+    EXPECT_EQ(error, "the file was not found");
+}
+
+// A file its reader may not open (mode 000) says so, rather than passing for an empty one. Tests
+// run as root, whom modes do not stop: the read runs in a child that drops to an ordinary user.
+TEST_F(FileUtilsTest, AnUnreadableFileSaysItCannotBeRead) {
+    put("res/locked.json", "{}");
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder.path() / "res",
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(under("res/locked.json"), fs::perms::none);
+    std::string path = under("res/locked.json");
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            std::string error;
+            std::string bytes = FileUtils::readPath(path, 1000, &error);
+            std::fprintf(stderr, "[%s]\n", error.c_str());
+            std::_Exit(bytes.empty() ? 0 : 4);
+        },
+        testing::ExitedWithCode(0), "\\[the file cannot be read \\(Permission denied\\)\\]");
 }

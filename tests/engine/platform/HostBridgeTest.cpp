@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -67,6 +68,20 @@ TEST(DesktopHostBridge, CallbackGetsAnEmptyReplyAndQuitWithoutHookIsHarmless) {
 
 TEST(DesktopHostBridge, UnwritableLogIsAnError) {
     EXPECT_THROW(DesktopHostBridge({"/nonexistent-folder/host.log", {}, false, ""}), stage::Error);
+}
+
+// /dev/full opens but takes no byte, as a full disk: the first write error is said once and the
+// log stops; the commands themselves still go through.
+TEST(DesktopHostBridge, AWriteErrorIsSaidOnceAndTheLogStops) {
+    DesktopHostBridge host({"/dev/full", {}, false, ""});
+    testing::internal::CaptureStderr();
+    int replies = 0;
+    for (int i = 0; i < 5; ++i)
+        host.call("hideb", "", [&](const std::string&) { ++replies; });
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(replies, 5);
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
+    EXPECT_NE(console.find("host log: cannot write \"/dev/full\""), std::string::npos) << console;
 }
 
 TEST(RecordingHostBridge, KeepsCommandsInOrderAndIsSharedWhenInstalled) {

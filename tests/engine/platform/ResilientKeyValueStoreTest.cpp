@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,25 @@ const BadPlace BAD_PLACES[] = {
     {"state.db links to /dev/null",
      [](const test::TempFolder& f) {
          fs::create_symlink("/dev/null", f.path() / "state.db");
+         return f.file("state.db");
+     },
+     [](const test::TempFolder& f) { fs::remove(f.path() / "state.db"); }},
+    // SQLite would wait on these for ever: for a writer to open the FIFO, or to check 64 GiB.
+    {"state.db-journal is a FIFO",
+     [](const test::TempFolder& f) {
+         ::mkfifo(f.file("state.db-journal").c_str(), 0644);
+         return f.file("state.db");
+     },
+     [](const test::TempFolder& f) { fs::remove(f.path() / "state.db-journal"); }},
+    {"state.db is a FIFO",
+     [](const test::TempFolder& f) {
+         ::mkfifo(f.file("state.db").c_str(), 0644);
+         return f.file("state.db");
+     },
+     [](const test::TempFolder& f) { fs::remove(f.path() / "state.db"); }},
+    {"state.db is a sparse 64 GiB file",
+     [](const test::TempFolder& f) {
+         fs::resize_file(f.put("state.db", ""), 64ull << 30);
          return f.file("state.db");
      },
      [](const test::TempFolder& f) { fs::remove(f.path() / "state.db"); }},

@@ -234,6 +234,22 @@ TEST_F(TextureCacheTest, APictureSetHoldsItsPicturesThroughPurgesUntilReleased) 
     EXPECT_TRUE(emptyDone);  // nothing to wait for: at once
 }
 
+// Pictures held ahead of their use are in use, but a count can leave them out: a long run that
+// compares counts must not see the pictures of whatever comes next as growth.
+TEST_F(TextureCacheTest, TheInUseCountCanLeaveOutASetHeldAhead) {
+    auto& cache = TextureCache::instance();
+    stage::PictureSet ahead({"one.png", "two.png"});
+    ahead.load();
+    cache.waitForWorker();
+    frames(1);
+    auto shown = stage::Sprite::create("two.png");  // also drawn now: counted either way
+    auto elsewhere = stage::Sprite::create("three.png");
+    EXPECT_EQ(cache.getTextureInUseCount(), 3u);
+    EXPECT_EQ(cache.getTextureInUseCount(&ahead), 2u);
+    ahead.release();
+    EXPECT_EQ(cache.getTextureInUseCount(&ahead), 2u);
+}
+
 TEST_F(TextureCacheTest, PicturesReachTheRendererBeforeAnySceneRunsSoTheFirstSceneIsNotKeptWaiting) {
     auto& cache = TextureCache::instance();
     stage::Director::instance().reset();  // the start of the game: no scene yet

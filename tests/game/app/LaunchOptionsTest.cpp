@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -121,7 +122,8 @@ TEST(LaunchOptions, MonkeyPlayTakesAPositiveNumberOfSeconds) {
     ASSERT_TRUE(r.options) << r.message;
     EXPECT_DOUBLE_EQ(r.options->monkey.value_or(0), 90);
     EXPECT_FALSE(parse({}).options->monkey);
-    for (const char* bad : {"0", "-5", "soon"}) {
+    // NaN passes a "positive" check and would never be reached: the run would not end.
+    for (const char* bad : {"0", "-5", "soon", "nan", "inf", "1e10"}) {
         auto refused = parse({"--monkey", bad});
         EXPECT_FALSE(refused.options) << bad;
         EXPECT_EQ(refused.exitCode, 2) << bad;
@@ -163,17 +165,27 @@ TEST(Deployment, AFolderOrAGarbageFileIsSaidInOneLineAndPlayGoesOn) {
     const std::string garbage = folder.put("garbage.cfg", std::string("\x89PNG\r\n\0\0 junk\nBD_KEY1\n", 17));
     const std::string partial = folder.put("partial.cfg", "BD_KEY1=0a0b0c0d\nBD_KEY2=XYZ\n");
     std::filesystem::create_directory(folder.path() / "dir.cfg");
+    // A FIFO would block the start for ever, /dev/zero never end, a sparse file claim gigabytes.
+    ASSERT_EQ(::mkfifo(folder.file("fifo.cfg").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.file("zero.cfg"));
+    const std::string huge = folder.put("huge.cfg", "");
+    std::filesystem::resize_file(huge, 8ull << 30);
     struct Case {
         std::string path, says;
+        long lines = 1;
     } cases[] = {{folder.file("dir.cfg"), "is a folder"},
+                 {folder.file("fifo.cfg"), "is not a regular file; it is ignored"},
+                 {folder.file("zero.cfg"), "is not a regular file; it is ignored"},
+                 {huge, "the file is 8589934592 bytes, more than the 65536 it may be; it is ignored"},
                  {garbage, "no usable GAME_STATE_KEY, BD_KEY1, BD_KEY2"},
-                 {partial, "no usable GAME_STATE_KEY"}};
+                 {partial, "no usable GAME_STATE_KEY", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         testing::internal::CaptureStderr();
         Deployment d = Deployment::load(c.path);
         const std::string console = testing::internal::GetCapturedStderr();
         EXPECT_NE(console.find(c.says), std::string::npos) << console;
+        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), c.lines) << console;
         EXPECT_EQ(d.GAME_STATE_KEY, "");
         EXPECT_EQ(d.BD_KEY2, "");
     }

@@ -41,6 +41,19 @@ TEST_F(PathsTest, EveryCallLooksAgain) {
     EXPECT_EQ(orv::getMusicPath("voice.ogg"), "music_fr/voice.ogg");
 }
 
+// An empty clip in a language folder (a recording that failed, a copy cut short) would play
+// nothing: the English one is used, as if the clip were not there.
+TEST_F(PathsTest, AnEmptyFileInTheLanguageFolderFallsBackToEnglish) {
+    stage::Device::setLanguageOverride("fr");
+    files.put("music_fr/voice.ogg", "");
+    files.put("music_en/voice.ogg", "OggS");
+    files.put("phone_fr_pic/sign.png", "");
+    EXPECT_EQ(orv::getMusicPath("voice.ogg"), "music_en/voice.ogg");
+    EXPECT_EQ(orv::getPicPath("sign.png"), "phone_en_pic/sign.png");
+    files.put("music_fr/voice.ogg", "OggS");
+    EXPECT_EQ(orv::getMusicPath("voice.ogg"), "music_fr/voice.ogg");
+}
+
 TEST_F(PathsTest, MusicListKeepsItsOrderAndResolvesEachEntry) {
     files.put("music_sp/b.ogg", "x");
     stage::Device::setLanguageOverride("sp");
