@@ -6,23 +6,14 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { hostEvents, launchBrowser, logLines, openGame, percentile, serveSite, sourceDir } from './support.mjs';
+import { test } from 'node:test';
+import { hostEvents, logLines, openGame, percentile, servedGame, sourceDir } from './support.mjs';
 
 const desktop = process.env.PELU_DESKTOP || join(sourceDir, 'build/default/pelu-clinic');
 const seed = process.env.PELU_WEB_SEED || '5';
 const [width, height] = [1136, 640];
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const served = servedGame();
 
 function desktopHostLog() {
   assert.ok(existsSync(desktop), `no desktop program at ${desktop} (cmake --build --preset default)`);
@@ -42,7 +33,7 @@ test('a seeded rotation of seven cures dispatches the desktop host log', { timeo
   const expected = desktopHostLog();
   assert.ok(expected.filter((line) => line === 'showf').length >= 6, 'the desktop run called its patients');
 
-  const { page, ready } = await openGame(browser, `${site.url}?autoplay&cures=7&seed=${seed}&mute`, { width, height });
+  const { page, ready } = await openGame(served.browser, `${served.site.url}?autoplay&cures=7&seed=${seed}&mute`, { width, height });
   // The bot's run ends as on the desktop, after its cures, and the game says so on the console.
   const ended = new Promise((done) => page.on('console', (message) => {
     const end = /the run ended with exit code (\d+)/.exec(message.text());

@@ -5,19 +5,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openGame, serveSite, waitForHostCommand } from './support.mjs';
+import { test } from 'node:test';
+import { openGame, servedGame, waitForHostCommand } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const served = servedGame();
 
 // The stored files of emscripten's IndexedDB file system, read by the page itself: path -> bytes
 // (as plain arrays, to cross into node).
@@ -103,7 +94,7 @@ function stateFile(files) {
 }
 
 test('the game stores its state by itself and a reload plays on from what is stored', { timeout: 120000 }, async () => {
-  const { page, context, ready } = await openGame(browser, `${site.url}?mute`);
+  const { page, context, ready } = await openGame(served.browser, `${served.site.url}?mute`);
   await ready;
   await waitForHostCommand(page, 'hideb', 1);
   await page.waitForTimeout(500);
@@ -114,9 +105,9 @@ test('the game stores its state by itself and a reload plays on from what is sto
 
   // A record the game keeps, as a later visit would have stored it; the reload must use it.
   const marked = entries(first.bytes, { 'levels.dat1': '{"kept": 7}' });
-  await page.goto(`${site.url}page.css`);  // off the game, so nothing writes meanwhile
+  await page.goto(`${served.site.url}page.css`);  // off the game, so nothing writes meanwhile
   assert.ok(await storeFile(page, path, marked.bytes));
-  await page.goto(`${site.url}?mute`);
+  await page.goto(`${served.site.url}?mute`);
   await waitForHostCommand(page, 'hideb', 1);
   const reloaded = await page.evaluate((p) => Array.from(window.Module.FS.readFile(p)), path);
   assert.equal(entries(reloaded).entries['levels.dat1'], '{"kept": 7}');
@@ -124,11 +115,11 @@ test('the game stores its state by itself and a reload plays on from what is sto
 });
 
 test('a browser that refuses storage plays on from memory', { timeout: 120000 }, async () => {
-  const context = await browser.newContext({ viewport: { width: 1136, height: 640 } });
+  const context = await served.browser.newContext({ viewport: { width: 1136, height: 640 } });
   await context.addInitScript(() => {
     Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });
   });
-  const { page, ready } = await openGame(browser, `${site.url}?mute`, { context });
+  const { page, ready } = await openGame(served.browser, `${served.site.url}?mute`, { context });
   await ready;
   await waitForHostCommand(page, 'hideb', 1);
   await page.waitForFunction(() => window.peluPage.firstDrawAt !== null);

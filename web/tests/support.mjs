@@ -6,6 +6,7 @@ import { existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
@@ -77,6 +78,21 @@ export function chromiumPath() {
 
 export function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumFlags });
+}
+
+// The site served and Chromium started once for a test file's tests, both closed after them:
+// `served.site` and `served.browser` are there from the first test on.
+export function servedGame() {
+  const served = {};
+  before(async () => {
+    served.site = await serveSite();
+    served.browser = await launchBrowser();
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.site?.close();
+  });
+  return served;
 }
 
 // Opens the page with `query` in a fresh context of the given size; every `pelu-host` event the

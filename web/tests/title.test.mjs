@@ -1,21 +1,12 @@
 // The page starts to the title, and a real touch on the play sign opens the waiting room.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { changedShare, colourCount, launchBrowser, openGame, readPng, serveSite, waitForHostCommand } from './support.mjs';
+import { test } from 'node:test';
+import { changedShare, colourCount, openGame, readPng, servedGame, waitForHostCommand } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const served = servedGame();
 
 test('the page starts to the title and a touch on the play sign reaches the waiting room', async () => {
-  const { page, ready } = await openGame(browser, site.url, { width: 1136, height: 640, touch: true });
+  const { page, ready } = await openGame(served.browser, served.site.url, { width: 1136, height: 640, touch: true });
   await ready;
   // The title's arrival tells the host to hide its banner; the first draw is the title's frame.
   await waitForHostCommand(page, 'hideb', 1);
@@ -46,7 +37,7 @@ test('the canvas fills the page at any size, and a phone held upright shows the 
     [740, 360, true, false],
     [360, 740, true, true],
   ]) {
-    const { page, ready } = await openGame(browser, site.url + '?mute', { width, height, touch });
+    const { page, ready } = await openGame(served.browser, served.site.url + '?mute', { width, height, touch });
     await ready;
     const shown = await page.evaluate(() => {
       const canvas = document.getElementById('canvas').getBoundingClientRect();
