@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -20,12 +21,14 @@ namespace {
 
 // Marks the picture surfaces whose pixels are a mapping of their own (their userdata).
 char mappedTag;
+#if defined(PELU_PICTURE_MAPPINGS)
 // Smaller pictures come from the heap: a mapping costs a system call and a whole page.
 constexpr std::size_t MAPPED_FROM = 128 * 1024;
 
 std::size_t mappingSize(const SDL_Surface* s) {
     return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
 }
+#endif
 
 constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 

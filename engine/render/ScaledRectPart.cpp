@@ -1,5 +1,7 @@
 #include "engine/render/ScaledRectPart.hpp"
 
+#include <cstddef>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

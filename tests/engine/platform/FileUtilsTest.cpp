@@ -139,6 +139,8 @@ TEST_F(FileUtilsTest, ReadsOnlyRegularFilesWithinTheLimit) {
     EXPECT_EQ(error, "the file was not found");
 }
 
+// Death tests fork, which the browser build's node runner cannot.
+#ifndef __EMSCRIPTEN__
 // A file its reader may not open (mode 000) says so, rather than passing for an empty one. Tests
 // run as root, whom modes do not stop: the read runs in a child that drops to an ordinary user.
 TEST_F(FileUtilsTest, AnUnreadableFileSaysItCannotBeRead) {
@@ -159,3 +161,4 @@ TEST_F(FileUtilsTest, AnUnreadableFileSaysItCannotBeRead) {
         },
         testing::ExitedWithCode(0), "\\[the file cannot be read \\(Permission denied\\)\\]");
 }
+#endif
