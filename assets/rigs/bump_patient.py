@@ -33,7 +33,7 @@ BOX = (-471, -900, 942, 1221)
 BEAR = V.Placed(A.BEAR, K, 0, FEET)
 BUMP = (0, -522)
 BAG = (8, -540)
-BAG_W, BAG_H = 262, 158
+BAG_W, BAG_H = 286, 168
 # where the dragged bag is put down (figure point (0, -617)), as an offset of the bag on the head
 DROPPED = (-8, 79)
 E = V.E
