@@ -149,7 +149,7 @@ def apply():
     mv.keys("iceBag", [(0, dict(d=0, x=DROPPED[0], y=DROPPED[1], sx=sx, sy=sy), "quadIn"),
                        (8, dict(d=0, sy=0.82, sx=1.1), "quadOut"), (14, dict(d=0, sy=1.06, sx=0.97)),
                        (20, dict(d=0)), (36, dict(d=0))])
-    mv.keys("stars", [(0, dict(op=1.0)), (6, dict(op=0, sx=0.6, sy=0.6)), (7, dict(d=-1)), (36, dict(d=-1))])
+    mv.keys("stars", [(0, dict(op=255)), (6, dict(op=0, sx=0.6, sy=0.6)), (7, dict(d=-1)), (36, dict(d=-1))])
     mv.keys("head", [(0, dict()), (8, dict(y=-16, rot=2), "quadOut"), (14, dict(y=-5)), (24, dict(y=-6, rot=-2)),
                      (36, dict(y=-6))])
     mv.keys("body", [(0, dict()), (8, dict(sy=0.94, sx=1.04)), (10, dict(x=5)), (12, dict(x=-5)), (14, dict(x=5)),
