@@ -223,7 +223,7 @@ def toy_ball(d, x, y, r):
 # the toy chest stands in the left band that a 4:3 screen leaves out, wholly inside what the
 # design canvas shows (x 126-267), so no width cuts it in half
 CHEST = (138, 80, 124, 92)  # left, bottom (y up), width, height
-RINGS_SHELF = (1128, 392, 116)  # left, top of the board (y up), width: right of the window
+RINGS_SHELF = (1128, 404, 116)  # left, top of the board (y up), width: right of the window
 
 
 def toy_box_3(d):
@@ -323,7 +323,7 @@ def props():
             ("height chart", 370, 280, 470, 606),
             ("window", *window_box(900, 90, 160, 140)),
             ("toy chest", CHEST[0] - 4, CHEST[1] - 11, CHEST[0] + CHEST[2] + 2, CHEST[1] + CHEST[3] + 64),
-            ("toy shelf", RINGS_SHELF[0], RINGS_SHELF[1] - 36, RINGS_SHELF[0] + RINGS_SHELF[2] + 4,
+            ("toy shelf", RINGS_SHELF[0], RINGS_SHELF[1] - 36, RINGS_SHELF[0] + RINGS_SHELF[2] + 8,
              RINGS_SHELF[1] + 110),
         ],
     }
