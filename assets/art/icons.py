@@ -1,5 +1,7 @@
 """Medical props drawn as icons: the seven treatment tools (used on the ailment pictures and
-wherever a tool must be recognised at a glance). Each draws centred on (cx, cy) about 2s wide."""
+wherever a tool must be recognised at a glance), and the bumped head, whose ailment picture shows
+the ailment itself (an ice bag alone reads as a bottle). Each draws centred on (cx, cy) about 2s
+wide."""
 
 import math
 
@@ -165,6 +167,6 @@ def ointment(d, cx, cy, s, rot=-20):
         d.shape(rrect(cx - s * 0.2, cy - s * 0.85, s * 0.4, s * 0.32, 5), P.BLUE, P.BLUE_D, off=(-2, -2))
 
 
-TOOLS = {1: plaster, 2: eyedrop, 3: bumped_head, 4: tweezers, 5: thermometer, 6: syringe, 7: mosquito}
+TOOLS = {1: plaster, 2: eyedrop, 3: icebag, 4: tweezers, 5: thermometer, 6: syringe, 7: mosquito}
 DISC = {1: "#ffe3cf", 2: "#d7f1ff", 3: "#dbe8ff", 4: "#e2f6d9", 5: "#ffe0e0", 6: "#efe3ff", 7: "#fff2c9"}
 RING = {1: "#ffb98a", 2: "#8fd0f5", 3: "#9db9f2", 4: "#9ed38a", 5: "#ff9e9e", 6: "#c3a8f2", 7: "#f5cf6a"}
