@@ -86,11 +86,11 @@ def ring(d, x, y, r=30):
     d.fill(circle(x, y, 5), P.RED)
 
 
-def plaster(d, x, y):
+def plaster(d, x, y, s=1.0):
     with d.group("rotate(-20 %s %s)" % (x, y)):
-        d.shape(rrect(x - 30, y - 11, 60, 22, 10), "#ffd1a1", "#f2b27a", off=(-1, -2), sw=3.5)
-        d.fill(rrect(x - 10, y - 8, 20, 16, 4), "#fff0de")
-        d.fill(heart(x, y, 5), "#ff8fa3")
+        d.shape(rrect(x - 30 * s, y - 11 * s, 60 * s, 22 * s, 10 * s), "#ffd1a1", "#f2b27a", off=(-1, -2), sw=3.5)
+        d.fill(rrect(x - 10 * s, y - 8 * s, 20 * s, 16 * s, 4 * s), "#fff0de")
+        d.fill(heart(x, y, 5 * s), "#ff8fa3")
 
 
 def background_6(d):
@@ -128,7 +128,7 @@ def background_6(d):
         d.fill(rrect(352, Y(392), 22, 14, 4), P.WHITE)
     T.first_aid_box(d, 990, Y(520))
     T.plant(d, 90, Y(95), 1.0)
-    T.rug(d, 693, Y(108), 300, 40, "#ffe8c7", "#f8d5a6", "#f0c48a")
+    T.rug(d, 693, Y(46), 310, 36, "#ffe8c7", "#f8d5a6", "#f0c48a")
 
 
 def props():
