@@ -116,9 +116,15 @@ def background_6(d):
     with d.group("translate(100 0)"):
         d.fill(ellipse(300, Y(108), 120, 12), "#000000", 0.08)
         d.shape(rrect(200, Y(300), 200, 190, 12), "#fff4f8", "#f3d9e3", off=(-4, -5))
+        # two doors with sunk panels, round wooden knobs and a little heart sticker
         d.stroke("M300,%s V%s" % (Y(296), Y(116)), "#f0cddb", 3)
-        d.fill(circle(290, Y(210), 5), "#e8b8c8")
-        d.fill(circle(310, Y(210), 5), "#e8b8c8")
+        for x0 in (214, 312):
+            d.fill(rrect(x0, Y(280), 74, 152, 10), "#fbe7ef")
+            d.stroke(rrect(x0, Y(280), 74, 152, 10), "#f0cddb", 3)
+        for kx in (288, 312):
+            d.shape(circle(kx, Y(206), 8), P.WOOD, P.WOOD_D, off=(-1, -2), sw=3.5)
+        d.fill(heart(251, Y(236), 13), "#ff9fb5")
+        d.fill(ellipse(247, Y(241), 4, 2.5, -30), "#ffffff", 0.8)
         d.shape(rrect(190, Y(312), 220, 20, 8), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4.5)
         d.shape(rrect(220, Y(340), 110, 24, 8), "#e3e9f2", "#c7d0de", off=(-2, -2), sw=4)
         for cx, cy in ((244, Y(348)), (266, Y(352)), (288, Y(347))):

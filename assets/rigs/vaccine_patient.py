@@ -190,14 +190,14 @@ def smile():
     mv = Movement("smile", 36, loop=True, durationTo=4)
     mv.keys("plaster", [(0, dict(d=0)), (36, dict(d=0))])
     for fr, v, e in [(0, dict(), "quadIn"), (4, dict(y=-6, sy=0.92, sx=1.06), "quadOut"),
-                     (12, dict(y=46, sy=1.05, sx=0.97), "quadIn"), (20, dict(sy=0.92, sx=1.06), "quadOut"),
+                     (12, dict(y=28, sy=1.03, sx=0.98), "quadIn"), (20, dict(sy=0.92, sx=1.06), "quadOut"),
                      (28, dict(), "linear"), (36, dict(), "linear")]:
         mv.key("body", fr, e, **v)
     for leg, s in (("legL", 1), ("legR", -1)):
-        mv.keys(leg, [(0, dict()), (4, dict(y=-2)), (12, dict(y=46, rot=12 * s)), (20, dict()), (36, dict())])
+        mv.keys(leg, [(0, dict()), (4, dict(y=-2)), (12, dict(y=28, rot=12 * s)), (20, dict()), (36, dict())])
     mv.keys("armL", [(0, dict()), (12, dict(rot=75)), (28, dict(rot=60)), (36, dict())])
     mv.keys("armR", [(0, dict(rot=-10)), (12, dict(rot=-125)), (28, dict(rot=-110)), (36, dict(rot=-10))])
-    mv.keys("head", [(0, dict()), (12, dict(rot=-6, y=4)), (20, dict(rot=4)), (36, dict())])
+    mv.keys("head", [(0, dict()), (12, dict(rot=-4)), (20, dict(rot=4)), (36, dict())])
     moves.sway(mv, "tail", 18.0, period=12)
     moves.hold(mv, "eyes", d=E["closed"])
     moves.hold(mv, "mouth", d=M["grin"])

@@ -213,4 +213,13 @@ TEST_F(VaccineTest, TheFennecFillsTheRoomAndTheSpotLiesOnItsUpperArm) {
           stage::Vec2(arm->getMaxX(), arm->getMinY()), stage::Vec2(arm->getMaxX(), arm->getMaxY())})
         reach = std::max(reach, shoulder.distance(corner));
     EXPECT_LT(shoulder.distance(at), 0.4f * reach) << "the spot is out towards the paw";
+
+    // Its happy hops keep the ears on the screen too.
+    fennec.play(vaccine::PATIENT_SMILE);
+    float highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        highest = std::max(highest, fennec.getBoneWorldRect("head")->getMaxY());
+    }
+    EXPECT_LE(highest, CONFIG_SCREEN_HEIGHT - 10);
 }
