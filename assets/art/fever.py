@@ -268,13 +268,13 @@ def gauge_hot(d):
 # The game's gauge stands at x 100 of the screen, which is x 40-427 of this picture from the
 # widest screen to a 4:3 one, y 200-440; the back button sweeps x 42-359 above y 541. So the
 # bedside things keep out of that band: a low night table under it, the lamp on the wall
-# above it beside the headboard, the night window high on the right over where the tools wait,
+# above it beside the headboard, the night window high on the right over where the tools wait (the patch reaches y 478),
 # and slippers on the floor of the far left, seen only on the widest screens.
 
 GAUGE_BAND = (40, 200, 435, 448)  # everything the gauge covers at some width (y up)
 TABLE = (286, 50, 436, 192)
 WALL_LAMP = (372, 456, 446, 604)
-WINDOW = (938, 474, 1118, 630)
+WINDOW = (938, 488, 1118, 634)
 SLIPPERS = (8, 24, 126, 78)
 
 
