@@ -274,7 +274,7 @@ def gauge_hot(d):
 GAUGE_BAND = (40, 200, 435, 448)  # everything the gauge covers at some width (y up)
 TABLE = (286, 50, 436, 192)
 WALL_LAMP = (372, 456, 446, 604)
-WINDOW = (938, 488, 1118, 634)
+WINDOW = (920, 488, 1100, 634)
 SLIPPERS = (8, 24, 126, 78)
 
 
@@ -304,7 +304,7 @@ def _wall_lamp(d, Y):
     d.stroke("M%s,%s V%s" % (cx, Y(y0 + 30), Y(y0 + 92)), "#dfe5f0", 4.5)
     d.shape(circle(cx, Y(y0 + 24), 7), "#c6cfe0", None, sw=3.5)
     # a warm glow round the shade, the shade, its soft light below
-    d.fill(circle(cx, Y(y0 + 104), 44), "#fff3c4", 0.45)
+    d.fill(circle(cx, Y(y0 + 104), 42), "#fff3c4", 0.3)
     d.shape(smooth([(x0 + 4, Y(y0 + 88)), (x1 - 4, Y(y0 + 88)), (x1 - 16, Y(y1 - 8)), (x0 + 16, Y(y1 - 8))],
                    tension=0.3), "#ffd3a6", "#f3b47a", off=(-3, -3), sw=5)
     d.stroke(smooth([(x0 + 12, Y(y0 + 104)), (cx, Y(y0 + 100)), (x1 - 12, Y(y0 + 104))], closed=False),
@@ -361,10 +361,10 @@ def background_5(d):
     d.shape(smooth([(483, Y(140)), (483, Y(400)), (540, Y(440)), (693, Y(458)), (846, Y(440)),
                     (903, Y(400)), (903, Y(140))], tension=0.6), "#f2c894", "#e2b07a", off=(-5, -5), sw=4)
     d.fill(heart(693, Y(440), 14), "#ff8fa3")
+    T.rug(d, 693, Y(70), 360, 44, "#e6def9", "#d3c6f3", "#bfb0ea")
     _night_table(d, Y)
     _wall_lamp(d, Y)
     _slippers(d, Y)
-    T.rug(d, 693, Y(70), 360, 44, "#e6def9", "#d3c6f3", "#bfb0ea")
 
 
 def props():
