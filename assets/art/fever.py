@@ -339,13 +339,15 @@ def _window(d, Y):
 
 
 def _slippers(d, Y):
+    """A pair of slippers by the bed, seen from the side: a sole, a soft toe cap, a pompom."""
     x0, y0, x1, y1 = SLIPPERS
     d.fill(ellipse((x0 + x1) / 2, Y(y0 + 4), 60, 8), "#000000", 0.08)
-    for k, cx in enumerate((x0 + 30, x0 + 86)):
-        cy = Y(y0 + 22 + 4 * k)
-        d.shape(ellipse(cx, cy, 27, 15), "#ffc4d6", "#f59ab8", off=(-3, -3), sw=4.5)
-        d.shape(ellipse(cx + 8, cy - 8, 14, 9), "#ffe3ec", None, sw=3.5)
-        d.shape(circle(cx + 8, Y(y1 - 12 + 4 * k), 9), "#ffffff", "#f3e3ea", off=(-2, -2), sw=3.5)
+    for k, cx in enumerate((x0 + 34, x0 + 84)):
+        base = Y(y0 + 10 + 6 * k)
+        d.shape(rrect(cx - 30, base - 10, 62, 12, 6), "#f59ab8", "#e07a9c", off=(-2, -2), sw=4)
+        cap = "M%s,%s A%s,%s 0 0 1 %s,%s Z" % (cx - 6, base - 8, 19, 20, cx + 32, base - 8)
+        d.shape(cap, "#ffc4d6", "#f59ab8", off=(-3, -3), sw=4.5)
+        d.shape(circle(cx + 14, base - 30, 8), "#ffffff", "#f3e3ea", off=(-2, -2), sw=3.5)
 
 
 def background_5(d):
