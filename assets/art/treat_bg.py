@@ -125,7 +125,7 @@ def background_1(d):
     lobby.picture_frame(d, 1150, 60, 96, 96, lambda x, y: lobby.heart_art(x, y, d))
 
 
-EYE_CHART = (134, 272, 262, 530)  # beside the elephant on screens wider than 4:3 (y up)
+EYE_CHART = (144, 272, 262, 530)  # beside the elephant on screens wider than 4:3 (y up)
 EXAM_LAMP = (6, 40, 118, 290)  # far left, on the widest screens only
 CABINET_2 = (1266, 418, 1380, 580)  # far right above where the drops wait, widest screens only
 RAINBOW = (934, 446, 1066, 560)  # right of the elephant's ear, above the drops
