@@ -109,17 +109,24 @@ def rug(d, cx, cy, rx, ry, col, col_d, trim):
 # ---------------------------------------------------------------------------------------
 
 
+# Where background_1 puts its props. The left band's props stand wholly inside x 125-267, so a
+# 16:9 screen (which shows x 125-1262) shows them whole and a 4:3 one none of them.
+ROOM1_AID_X = 136
+ROOM1_PLANT = (196, 60, 0.75)
+
+
 def background_1(d):
     """The scrape: a peach corner with little plasters on the wallpaper, a first-aid box and a
-    plant in the far left corner, a window and a shelf beside the leg, which stands in the
+    small plant at the left, a window and a shelf beside the leg, which stands in the
     middle-left on the floor."""
     wallpaper(d, 640, 150, "#ffeadc", "#fbd6c2", "crosses")
     wainscot(d, 150, "#fff6e8", "#f1dcc0")
     floor(d, 80, "#f7ddb8", "#ebc999")
     lobby.window(d, 340, 136, 190, 150)
-    first_aid_box(d, 120, Y(390))
+    first_aid_box(d, ROOM1_AID_X, Y(390))
     shelf_jars(d, 300, Y(270) + 60)
-    plant(d, 110, Y(60), 1.1)
+    px, pbase, ps = ROOM1_PLANT
+    plant(d, px, Y(pbase), ps)
     # soft sunlight patch on the floor
     d.fill(poly([(560, H - 20), (700, H - 20), (760, H), (500, H)]), "#ffffff", 0.18)
     lobby.picture_frame(d, 1150, 60, 96, 96, lambda x, y: lobby.heart_art(x, y, d))
@@ -357,9 +364,9 @@ def props():
     return {
         "treatment_bg_1.png": [
             ("window", *window_box(340, 136, 190, 150)),
-            ("first-aid box", 116, 286, 246, 402),
+            ("first-aid box", ROOM1_AID_X - 4, 286, ROOM1_AID_X + 126, 402),
             ("shelf of jars", 300, 196, 490, 282),
-            ("plant", *plant_box(110, 60, 1.1)),
+            ("plant", *plant_box(*ROOM1_PLANT)),
             ("heart frame", *frame_box(1150, 60, 96, 96)),
         ],
         "treatment_bg_2.png": [
