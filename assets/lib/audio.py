@@ -1,6 +1,6 @@
 """Sound building: sox recipes for effects, espeak-ng for voices (speech.py), the note-list
-renderer for music (music.py), and the OGG Vorbis encoder. Every step is repeatable: sox runs with -R
-(fixed random numbers for noise and dither) and oggenc with a fixed stream serial."""
+renderer for music (music.py), and the OGG Vorbis encoder. Every step is repeatable: sox runs
+with -R (fixed random numbers for noise and dither) and oggenc with a fixed stream serial."""
 
 import os
 import shutil

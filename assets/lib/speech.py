@@ -42,10 +42,11 @@ class Speaker:
     base: the shipped espeak-ng variant it starts from (m3, f2, klatt4 ...); pitch: (lowest,
     highest) Hz of its intonation before the shift, a wide span sounding livelier than a narrow
     one; wpm: espeak's speed setting for it in English (the finished clips' pace differs a little
-    from the setting, by voice and by line: the table is tuned to what the clips measure); formants: percent of the base's vocal-tract
-    resonances (above 100 a smaller animal); breath, flutter, roughness: espeak's aspiration noise,
-    pitch waver and creak; shift: sox pitch shift in cents; eq: sox equalizer bands (Hz, width
-    in octaves, dB) for the character's colour; room: reverberance percent of its small room."""
+    from the setting, by voice and by line: the table is tuned to what the clips measure);
+    formants: percent of the base's vocal-tract resonances (above 100 a smaller animal); breath,
+    flutter, roughness: espeak's aspiration noise, pitch waver and creak; shift: sox pitch shift
+    in cents; eq: sox equalizer bands (Hz, width in octaves, dB) for the character's colour;
+    room: reverberance percent of its small room."""
 
     def __init__(self, name, base, pitch, wpm, formants=100, breath=0, flutter=3, roughness=None,
                  shift=0, eq=(), room=15):
@@ -111,7 +112,7 @@ def _espeak_data():
             info = subprocess.run(["espeak-ng", "--version"], capture_output=True, text=True,
                                   check=True).stdout
             shipped = re.search(r"Data at:\s*(\S+)", info).group(1)
-            root = raster.cache_path("espeak", "x")[:-2]
+            root = os.path.join(raster.CACHE, "espeak")
             copy = os.path.join(root, "espeak-ng-data")
             shutil.rmtree(copy, ignore_errors=True)
             shutil.copytree(shipped, copy)

@@ -6,9 +6,10 @@ in kana so espeak reads it reliably) hu pt ar."""
 
 from lib.speech import Speaker
 
-# The voice table. Paces stay at a young child's listening pace, 110-130 words a minute, the
-# doctor calm at the slow end, the small and excitable animals quicker; pitches from the bear
-# cub (lowest) to the fennec (highest) lie three or more semitones apart, and each voice starts
+# The voice table. Paces stay at a young child's listening pace, 110-130 words a minute in
+# English (the other languages' lines last about as long, lib/speech.py's LANG_PACE), the
+# bear cub slowest, the doctor calm, the small and excitable animals quicker; median pitches from the
+# bear cub (lowest) to the fennec (highest) lie 2.4 semitones or more apart, and each voice starts
 # from a different shipped espeak variant so that their timbres differ too.
 # The doctor: a warm, calm grown-up; a little bass warmth and his highs softened.
 PELU = Speaker("pelu_doctor", "m3", (92, 140), 93, formants=98, flutter=3,
