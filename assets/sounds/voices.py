@@ -7,8 +7,8 @@ in kana so espeak reads it reliably) hu pt ar."""
 from lib.speech import Speaker
 
 # The voice table. Paces stay at a young child's listening pace, 110-130 words a minute in
-# English (the other languages' lines last about as long, lib/speech.py's LANG_PACE), the
-# bear cub slowest, the doctor calm, the small and excitable animals quicker; median pitches from the
+# English (the other languages' lines last about as long: lib/speech.py's LANG_PACE), the bear
+# cub slowest, the doctor calm, the small and excitable animals quicker; median pitches from the
 # bear cub (lowest) to the fennec (highest) lie 2.4 semitones or more apart, and each voice starts
 # from a different shipped espeak variant so that their timbres differ too.
 # The doctor: a warm, calm grown-up; a little bass warmth and his highs softened.
