@@ -31,7 +31,7 @@ ESPEAK_VOICE = {
 # about the length of the English ones, measured over all the lines: then every language keeps the
 # character's pace. The character's pace is its English one.
 LANG_PACE = {
-    "en": 1.00, "fr": 0.91, "gr": 1.02, "sp": 1.01, "it": 1.05, "ru": 0.77, "cn": 1.22,
+    "en": 1.00, "fr": 0.88, "gr": 0.99, "sp": 1.01, "it": 1.05, "ru": 0.77, "cn": 1.22,
     "kr": 1.19, "jp": 1.10, "hu": 1.08, "pt": 1.02, "ar": 1.21,
 }
 
@@ -95,9 +95,11 @@ class Speaker:
             fx += ["pitch", self.shift]
         for freq, width, gain in self.eq:
             fx += ["equalizer", freq, "%go" % width, gain]
-        # espeak's sibilants and buzz are harsh above 7 kHz; a soft 2:1 compression above -30 dB
+        # espeak's sibilants and buzz are harsh above 7 kHz (cut at 24 dB an octave); a soft 2:1
+        # compression above -30 dB
         # evens the loud syllables against the quiet ones, as a voice booth's compressor does
-        return fx + ["lowpass", 7500, "compand", "0.01,0.2", "6:-70,-70,-30,-30,0,-15"]
+        return fx + ["lowpass", 7500, "lowpass", 7500, "compand", "0.01,0.2",
+                     "6:-70,-70,-30,-30,0,-15"]
 
 
 _data_lock = threading.Lock()
@@ -166,10 +168,12 @@ def build_voice(name, lang, text, spk, res_dir, recorded=RECORDED):
     else:
         raw = raster.cache_path("voice", lang, name + ".raw.wav")
         _speak(lang, text, spk, raw)
-        # the padding at the end holds the small room's tail
+        # at a slow setting espeak stops for most of a second between sentences, which sounds
+        # halting: pauses are held to 0.45 s. The padding at the end holds the small room's tail.
+        pauses = ["silence", "-l", 1, 0.02, "0.3%", -1, 0.45, "0.3%"]
         sox(raw, "-r", VOICE_RATE, "-c", 1, "-b", 16, wav,
-            *(spk.colour() + trim + ["pad", 0.06, 0.3, "reverb", spk.room, 60, 20, 0, 4, -9,
-                                     "norm", -1.5]))
+            *(spk.colour() + pauses + trim[4:] + ["pad", 0.06, 0.3, "reverb", spk.room, 60, 20, 0,
+                                                 4, -9, "norm", -1.5]))
     # espeak's own level varies by language and by sentence: the loudness step, not the peak,
     # makes every clip of every language sound equally loud
     return loudness.encode_matched(wav, os.path.join(res_dir, "music_" + lang, name + ".ogg"),

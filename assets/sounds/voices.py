@@ -12,29 +12,29 @@ from lib.speech import Speaker
 # bear cub (lowest) to the fennec (highest) lie 2.4 semitones or more apart, and each voice starts
 # from a different shipped espeak variant so that their timbres differ too.
 # The doctor: a warm, calm grown-up; a little bass warmth and his highs softened.
-PELU = Speaker("pelu_doctor", "m3", (92, 140), 93, formants=98, flutter=3,
+PELU = Speaker("pelu_doctor", "m3", (92, 140), 88, formants=98, flutter=3,
                eq=[(220, 1.2, 3), (3200, 1.5, -2)], room=18)
 # Patient 1, the brown monkey: a lively boy, quick and sing-song.
-MONKEY = Speaker("pelu_monkey", "m1", (172, 275), 121, formants=116, flutter=4, roughness=1,
+MONKEY = Speaker("pelu_monkey", "m1", (172, 275), 115, formants=116, flutter=4, roughness=1,
                  shift=100, eq=[(2500, 1.5, 2)])
 # Patient 2, the elephant: a gentle girl, unhurried, a round low middle.
-ELEPHANT = Speaker("pelu_elephant", "f2", (132, 200), 107, formants=102, flutter=4,
+ELEPHANT = Speaker("pelu_elephant", "f2", (132, 200), 101, formants=102, flutter=4,
                    eq=[(350, 1.5, 3), (4500, 1.5, -2)], room=20)
 # Patient 3, the bear cub: low and slow, big-chested, a soft growl.
-BEAR = Speaker("pelu_bear", "m2", (80, 118), 104, formants=92, flutter=5, roughness=3, shift=-100,
+BEAR = Speaker("pelu_bear", "m2", (80, 118), 95, formants=92, flutter=5, roughness=3, shift=-100,
                eq=[(160, 1.2, 4), (3000, 1.5, -3)], room=22)
 # Patient 4, the giraffe: a girl with an airy, breathy voice from high up.
-GIRAFFE = Speaker("pelu_giraffe", "f4", (160, 240), 122, formants=104, breath=3, flutter=3,
+GIRAFFE = Speaker("pelu_giraffe", "f4", (160, 240), 119, formants=104, breath=3, flutter=3,
                   eq=[(5000, 1.5, 2)])
 # Patient 5, the fox: a boy with a fever, a little hoarse and tired.
-FOX = Speaker("pelu_fox", "m4", (105, 158), 96, formants=112, breath=4, flutter=6, shift=100,
+FOX = Speaker("pelu_fox", "m4", (105, 158), 89, formants=112, breath=4, flutter=6, shift=100,
               eq=[(900, 1.5, 2), (4000, 1.5, -2)])
 # Patient 6, the fennec: a small, shy girl, the highest voice.
-FENNEC = Speaker("pelu_fennec", "f3", (240, 360), 114, formants=108, flutter=3, shift=200,
+FENNEC = Speaker("pelu_fennec", "f3", (240, 360), 107, formants=108, flutter=3, shift=200,
                  eq=[(3000, 1.5, 2), (250, 1.5, -2)], room=12)
 # Patient 7, the golden monkey: a bright, bouncy boy, spoken by espeak's Klatt synthesiser.
-GOLDEN = Speaker("pelu_golden", "klatt4", (207, 310), 138, formants=120, flutter=4, shift=150,
-                 eq=[(2000, 1.5, 2)])
+GOLDEN = Speaker("pelu_golden", "klatt4", (207, 310), 130, formants=120, flutter=4, shift=150,
+                 eq=[(2000, 1.5, 2), (5500, 1.5, -4)])
 
 PATIENTS = [MONKEY, ELEPHANT, BEAR, GIRAFFE, FOX, FENNEC, GOLDEN]
 
