@@ -96,8 +96,8 @@ class Speaker:
         for freq, width, gain in self.eq:
             fx += ["equalizer", freq, "%go" % width, gain]
         # espeak's sibilants and buzz are harsh above 7 kHz (cut at 24 dB an octave); a soft 2:1
-        # compression above -30 dB
-        # evens the loud syllables against the quiet ones, as a voice booth's compressor does
+        # compression above -30 dB evens the loud syllables against the quiet ones, as a voice
+        # booth's compressor does
         return fx + ["lowpass", 7500, "lowpass", 7500, "compand", "0.01,0.2",
                      "6:-70,-70,-30,-30,0,-15"]
 
@@ -150,10 +150,10 @@ def _speak(lang, text, spk, raw):
     cmd = ["espeak-ng", "--path=" + root, "-v", ESPEAK_VOICE[lang] + "+" + spk.name, "-s", speed,
            "-a", "160", "-w", raw, text]
     raster.run(cmd)
+    # espeak's variants apply to every language it speaks, and an unknown one is ignored, not
+    # refused: a clip without speech is a fault to stop at, not one to ship
     if os.path.getsize(raw) < 4096:
-        # a language the variant does not suit: its own voice at the character's pitch and pace
-        raster.run(["espeak-ng", "-v", ESPEAK_VOICE[lang], "-p", "50", "-s", speed, "-a", "160",
-                    "-w", raw, text])
+        raise RuntimeError("espeak-ng said nothing for %s in %s" % (spk.name, lang))
 
 
 def build_voice(name, lang, text, spk, res_dir, recorded=RECORDED):
