@@ -1,7 +1,8 @@
 """Waiting-room figure 3: an aquarium on its stand, two fish swimming to and fro, seaweed and
-bubbles. The registration point stays where the game puts it; the aquarium itself stands
-SHIFT points to its right and a little lower (svg axes), in the room's right corner, beyond what a
-4:3 screen shows and below the ailment-list button. Movement: idle."""
+bubbles. The registration point stays where the game puts it; the aquarium itself is drawn at
+SIZE of its full size, SHIFT points to its right and a little lower (svg axes): in the room's far
+right corner (background x 1264-1381, standing back against the wall), which only the widest screens show, whole, below the
+ailment-list button. Narrower screens lose all of it rather than half. Movement: idle."""
 
 from lib import palette as P
 from lib import moves
@@ -9,10 +10,11 @@ from lib.rig import Movement
 from lib.svg import circle, ellipse, smooth, rrect, poly
 
 NAME = "lobby_aquarium"
-SHIFT = (112, 20)
-BOX = (-114 + SHIFT[0], -204 + SHIFT[1], 228, 210)
+SHIFT = (158, 8)
+SIZE = 0.53
+BOX = (SHIFT[0] - 59, SHIFT[1] - 104, 117, 108)
 
-BONES = [(n, p, (j[0] + SHIFT[0], j[1] + SHIFT[1]), z, parts) for n, p, j, z, parts in [
+BONES = [(n, p, (j[0] * SIZE + SHIFT[0], j[1] * SIZE + SHIFT[1]), z, parts) for n, p, j, z, parts in [
     ("stand", None, (0, 0), 1, ["stand"]),
     ("tank", None, (0, -60), 2, ["water"]),
     ("weedL", "tank", (-70, -70), 3, ["weedL"]),
@@ -40,7 +42,7 @@ def fish(d, cx, cy, col, col_d, s=1.0):
 
 
 def draw(d, part, costume):
-    with d.group("translate(%s %s)" % SHIFT):
+    with d.group("translate(%s %s) scale(%s)" % (SHIFT[0], SHIFT[1], SIZE)):
         draw_unshifted(d, part)
 
 
@@ -112,4 +114,9 @@ def movements():
             mv.key(b, 0, "linear", opacity=0)
         if 144 not in seen:
             mv.key(b, 144, "linear", opacity=0)
+    for track in mv.tracks.values():  # the swims and the bubbles' rise shrink with the drawing
+        for vals, _ in track.values():
+            for k in ("x", "y"):
+                if k in vals:
+                    vals[k] *= SIZE
     return [mv]
