@@ -173,3 +173,21 @@ TEST(PropsLayout, APropOnThePatientsWayInOrCutByACommonShapeIsCaught) {
               (std::vector<std::string>{"chest by the right edge at 853", "chest by the right edge at 960",
                                         "chest by the right edge at 1024"}));
 }
+
+TEST(PropsLayout, APropMovedOntoATreatmentPatientIsCaughtOneBesideOrBehindItIsNot) {
+    const PropBox patient = {"patient", 442, 110, 787, 447};  // the fennec's box in its room
+    struct Case {
+        PropBox prop;
+        bool inFront, hidden;
+    };
+    const Case cases[] = {
+        {{"plant moved onto it", 500, 100, 700, 300}, false, true},
+        {{"stool in front of its feet", 600, 20, 700, 150}, true, false},
+        {{"cabinet beside it", 290, 96, 516, 392}, false, false},
+        {{"window behind its head", 274, 314, 606, 540}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(test::standsInFrontOf(c.prop, patient), c.inFront) << c.prop.name;
+        EXPECT_EQ(test::mostlyHiddenBy(c.prop, patient), c.hidden) << c.prop.name;
+    }
+}

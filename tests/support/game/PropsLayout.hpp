@@ -41,9 +41,12 @@ struct PropBox {
 // A figure drawn over the room (its box in background coordinates, y0 its feet) reads as colliding
 // with a prop it overlaps when the prop stands nearer the viewer than the figure's feet: the figure
 // is behind it in the room but drawn in front of it, so it seems to stand on or inside it. A prop
-// further back (a bench against the wall, a picture on it) is simply passed in front of.
+// further back (a bench against the wall, a picture on it) is simply passed in front of, and one
+// whose foot is within DEPTH_SLACK of the figure's stands beside it on the same floor line (an
+// armature's box holds its pictures' clear margins, so boxes of neighbours may meet).
+inline constexpr float DEPTH_SLACK = 20;
 inline bool standsInFrontOf(const PropBox& prop, const PropBox& figure) {
-    return prop.overlaps(figure) && prop.y0 < figure.y0;
+    return prop.overlaps(figure) && prop.y0 < figure.y0 - DEPTH_SLACK;
 }
 
 // A figure that stays put also must not hide most of a prop: a plant or a shelf more than half
