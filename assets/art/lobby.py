@@ -10,9 +10,10 @@ where the patients walk in (they come from the right edge down to where they sto
 taller there, or further back, would stand behind a patient drawn over it).
 
 The screen shows the middle W points of the room: 853 at 4:3, 960 at 3:2, 1024 at 16:10, 1136 at
-16:9, all 1387 at 2.17:1. A prop in the outer bands sits wholly between two of those edges, so each
-of those shapes shows it whole or not at all: the medicine cupboard and the toy chest in the
-widest screens' strip (x 0-125), the star frame (125-181) and the small bottle shelf (213-267).
+16:9, 1280 at 2:1, all 1387 at 2.17:1. A prop in the outer bands sits wholly between two of those
+edges, so each of those shapes shows it whole or not at all: the medicine cupboard and the toy
+chest between x 53 and 125 (2:1 and wider), the star frame (125-181), the small bottle shelf
+(213-267) and, on the right, the aquarium (1261-1333).
 The corners where the home and list buttons sit (y above 541) stay clear; props() lists the boxes
 the layout check reads. Drawn in SVG coordinates (y down): svg y = 640 - y."""
 
@@ -185,7 +186,7 @@ def bunting(d, x0, x1, y):
 def toy_chest(d, x0, base):
     """A small toy chest on the floor, blocks and a ball peeping out; (x0, base) its lower left in
     SVG coordinates, 112 points wide."""
-    d.fill(ellipse(x0 + 56, base + 2, 66, 8), "#000000", 0.08)
+    d.fill(ellipse(x0 + 56, base + 2, 56, 8), "#000000", 0.08)
     for k, col in enumerate((P.BLUE, P.YELLOW)):
         d.shape(rrect(x0 + 14 + k * 30, base - 72 - k * 6, 26, 26, 6), col, P.darker(col, 0.15),
                 off=(-2, -2), sw=3.5)
@@ -197,9 +198,8 @@ def toy_chest(d, x0, base):
 def medicine_cupboard(d, x0, base):
     """The medicine cupboard against the back wall, CUPBOARD_W x CUPBOARD_H points, its lower left
     at (x0, base) in SVG coordinates."""
-    with d.group("translate(%s %s) scale(%s %s)" % (x0, base - CUPBOARD_H, CUPBOARD_W / 170.0,
-                                                    CUPBOARD_H / 270.0)):
-        cupboard_unplaced(d)
+    with d.group("translate(%s %s) scale(%s)" % (x0, base - CUPBOARD_H, CUPBOARD_W / 110.0)):
+        cupboard_unplaced(d, 110)
 
 
 # Where the room's props stand, in background coordinates (y up): (name, x0, y0, x1, y1). The
@@ -208,9 +208,10 @@ WINDOW = (650, 64, 180, 120)  # svg x, y, w, h of the glass
 HEART_FRAME = (300, 112, 90, 90)
 STAR_FRAME = (130, 150, 48, 52)
 SHELF = (218, 470)  # left end and the board's top
-TOY_CHEST = (7, 60)  # left side and the floor it stands on
-CUPBOARD = (7, 270)  # left side and the floor it stands on, against the back wall
-CUPBOARD_W, CUPBOARD_H = 112, 196
+TOY_CHEST = (57, 60)  # left side and the floor it stands on
+TOY_CHEST_W = 66
+CUPBOARD = (57, 270)  # left side and the floor it stands on, against the back wall
+CUPBOARD_W, CUPBOARD_H = 66, 162
 BUNTING = (384, 590, 640 - 604)
 DOOR = (1019, 454, 102 * 1.01, 150 * 1.01)  # where the game centres the exam-room door, its size
 DOOR2 = (925, 200)  # where the game centres the second door picture
@@ -227,7 +228,8 @@ def props():
         ("star frame", STAR_FRAME[0], Y(STAR_FRAME[1] + STAR_FRAME[3]), STAR_FRAME[0] + STAR_FRAME[2],
          Y(STAR_FRAME[1])),
         ("bottle shelf", SHELF[0], SHELF[1] - 10, SHELF[0] + 44, SHELF[1] + 38),
-        ("toy chest", TOY_CHEST[0], TOY_CHEST[1] - 2, TOY_CHEST[0] + 112, TOY_CHEST[1] + 86),
+        ("toy chest", TOY_CHEST[0] - 1, TOY_CHEST[1] - 2, TOY_CHEST[0] + TOY_CHEST_W + 1,
+         TOY_CHEST[1] + 86 * TOY_CHEST_W / 112.0),
         ("medicine cupboard", CUPBOARD[0], CUPBOARD[1], CUPBOARD[0] + CUPBOARD_W, CUPBOARD[1] + CUPBOARD_H),
         ("bunting", BUNTING[0] - 15, Y(BUNTING[2] + 48), BUNTING[1] + 15, Y(BUNTING[2])),
         ("bench", 610, 380, 870, 504),
@@ -255,7 +257,8 @@ def background(d):
     shelf(d)
     bench(d, 620, 860)
     medicine_cupboard(d, CUPBOARD[0], Y(CUPBOARD[1]))
-    toy_chest(d, TOY_CHEST[0], Y(TOY_CHEST[1]))
+    with d.group("translate(%s %s) scale(%s)" % (TOY_CHEST[0], Y(TOY_CHEST[1]), TOY_CHEST_W / 112.0)):
+        toy_chest(d, 0, 0)
     rug(d)
     desk(d)
     stool(d)
@@ -326,15 +329,18 @@ def toy_basket(d):
     d.fill(heart(x0 + w / 2, rim + 34, 9), "#ff9fb0")
 
 
-def cupboard_unplaced(d):
-    """The cupboard drawn 170 x 270 from its top left: two glass doors over shelves of bottles."""
-    w, h = 170, 270
-    d.fill(ellipse(w / 2, h - 8, 84, 10), "#000000", 0.10)
+def cupboard_unplaced(d, w=170):
+    """The cupboard drawn w x 270 from its top left: glass doors (two when it is wide enough, one
+    otherwise) over shelves of bottles."""
+    h = 270
+    doors = (20, w / 2 + 3) if w >= 150 else (20,)
+    door_w = w / 2 - 23 if len(doors) == 2 else w - 40
+    d.fill(ellipse(w / 2, h - 8, w / 2 - 1, 10), "#000000", 0.10)
     body = rrect(8, 20, w - 16, h - 34, 14)
     d.shape(body, "#ffffff", "#dfe6f2", off=(-5, -5), sw=5)
     d.shape(rrect(2, 8, w - 4, 22, 9), "#eef3fb", "#d3dcec", off=(-2, -3), sw=4.5)
-    for x0 in (20, w / 2 + 3):
-        g = rrect(x0, 40, w / 2 - 23, 150, 8)
+    for x0 in doors:
+        g = rrect(x0, 40, door_w, 150, 8)
         d.fill(g, "#d4effc")
         with d.group(clip=g):
             for k, sy in enumerate((88, 140)):
@@ -346,7 +352,7 @@ def cupboard_unplaced(d):
                         P.darker(col, 0.15), off=(-1.5, -1.5), sw=2.5)
             d.fill(poly([(x0 + 10, 40), (x0 + 22, 40), (x0 - 10, 190), (x0 - 22, 190)]), "#ffffff", 0.5)
         d.stroke(g, P.OUTLINE, 4)
-        d.shape(rrect(x0 + (w / 2 - 34 if x0 < 50 else 4), 112, 8, 26, 4), "#c0c8dc", None, sw=3)
+        d.shape(rrect(x0 + (door_w - 11 if x0 < 50 else 4), 112, 8, 26, 4), "#c0c8dc", None, sw=3)
     # lower drawers with a red cross
     d.shape(rrect(20, 200, w - 40, 46, 8), "#f4f7fc", "#dfe6f2", off=(-2, -3), sw=4)
     d.shape(circle(w / 2, 223, 15), P.RED, P.RED_D, off=(-2, -2), sw=3.5)

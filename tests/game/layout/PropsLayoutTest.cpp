@@ -163,6 +163,7 @@ TEST(PropsLayout, APropOnThePatientsWayInOrCutByACommonShapeIsCaught) {
                                      "cupboard beside the place in front of the arriving patient at 960",
                                      "cupboard beside the place in front of the arriving patient at 1024",
                                      "cupboard beside the place in front of the arriving patient at 1136",
+                                     "cupboard beside the place in front of the arriving patient at 1280",
                                      "cupboard beside the place in front of the arriving patient at 1387",
                                  }));
     std::vector<std::string> cut;

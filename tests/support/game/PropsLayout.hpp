@@ -18,8 +18,8 @@ namespace test {
 
 inline constexpr float BACKGROUND_WIDTH = 1387;
 inline constexpr float LAYOUT_WIDTHS[] = {853, 1136, 1387};  // 4:3, the design canvas, 2.17:1
-// The shapes screens commonly have: 4:3, 3:2, 16:10, 16:9 and 19.5:9 (2.17:1).
-inline constexpr float COMMON_WIDTHS[] = {853, 960, 1024, 1136, 1387};
+// The shapes screens commonly have: 4:3, 3:2, 16:10, 16:9, 18:9 (2:1) and 19.5:9 (2.17:1).
+inline constexpr float COMMON_WIDTHS[] = {853, 960, 1024, 1136, 1280, 1387};
 
 struct PropBox {
     std::string name;
