@@ -3,7 +3,7 @@ border with two thought dots towards the patient), and the patient animal placed
 
 Each vignette is composed in scene coordinates around a 540 x 360 frame centred on the origin,
 then `reframe` zooms into it and draws it in the frame the player sees: FW x FH points at design
-scale 1 (the lobby shows vignettes at 0.8: 528 x 264 on screen), placed so that on every screen it
+scale 1 (the lobby shows vignettes at 0.8: 528 x 259 on screen), placed so that on every screen it
 spans the band above the doctor's head once he has stepped forward (his head reaches y 346) and
 below the top edge, from cx - 309 to cx + 219. The registration point is where the lobby puts the
 vignette (the patient's place plus the vignette's offset), so the frame is drawn away from it by
@@ -15,17 +15,17 @@ from lib import palette as P
 from lib.svg import circle, ellipse, smooth, rrect
 from art import animals as A
 
-FW, FH = 660, 330  # the frame shown
+FW, FH = 660, 324  # the frame shown
 SW, SH = 540, 360  # the scene composed
 BOX = (-282, -204, 564, 450)  # the scene's canvas, before reframing
 INNER = rrect(-SW / 2 + 14, -SH / 2 + 14, SW - 28, SH - 28, 40)
 
 # The vignette's offset from the patient's place, by vignette (the lobby's table), and where the
 # frame's centre goes on screen, relative to the patient's place (cx + 150, cy - 200) in design
-# points: (cx - 45, 490).
+# points: (cx - 45, 493).
 PLACES = {1: (-180, 180), 2: (-180, 255), 3: (-200, 280), 4: (-200, 280), 5: (-200, 280), 6: (-180, 280),
           7: (-200, 280)}
-FRAME_FROM_PLACE = (-195, 370)
+FRAME_FROM_PLACE = (-195, 373)
 SHOWN_SCALE = 0.8
 
 
@@ -46,12 +46,16 @@ def reframe(k, bones, draw, movements, focus=(0, 20), zoom=1.3):
         return (cx + zoom * (p[0] - focus[0]), cy + zoom * (p[1] - focus[1]))
 
     moved = [(b[0], b[1], at(b[2])) + tuple(b[3:]) for b in bones]
+    moved.append(("dots", None, (cx + FW / 2 - 20, cy + FH / 2 + 36), 91, ["dots"]))
     transform = "translate(%s %s) scale(%s) translate(%s %s)" % (cx, cy, zoom, -focus[0], -focus[1])
 
     def new_draw(d, part, costume):
         if part == "frame":
             with d.group("translate(%s %s)" % (cx, cy)):
-                cloud_ring(d)
+                cloud_ring(d, dots=False)
+        elif part == "dots":
+            with d.group("translate(%s %s)" % (cx, cy)):
+                thought_dots(d)
         elif part == "scene":
             with d.group(clip=rrect(cx - FW / 2 + 14, cy - FH / 2 + 14, FW - 28, FH - 28, 40)):
                 with d.group(transform):
@@ -79,8 +83,9 @@ def reframe(k, bones, draw, movements, focus=(0, 20), zoom=1.3):
 _UNCLIPPED = [False]
 
 
-def cloud_ring(d):
-    """Scalloped white border around the scene, drawn above everything else."""
+def cloud_ring(d, dots=True):
+    """Scalloped white border around the scene, drawn above everything else; the thought dots with
+    it unless they are a part of their own."""
     pts = []
     n = 48
     for i in range(n):
@@ -100,6 +105,12 @@ def cloud_ring(d):
     d.fill(ring, P.WHITE, rule="evenodd")
     d.stroke(outer, P.OUTLINE, 6)
     d.stroke(rrect(-FW / 2 + 14, -FH / 2 + 14, FW - 28, FH - 28, 40), P.OUTLINE, 4)
+    if dots:
+        thought_dots(d)
+
+
+def thought_dots(d):
+    """Two dots trailing from the frame's lower right corner down towards the patient's head."""
     for cx, cy, r in ((FW / 2 - 30, FH / 2 + 26, 13), (FW / 2 - 4, FH / 2 + 50, 8)):
         d.shape(circle(cx, cy, r), P.WHITE, "#e7eef8", off=(-2, -2), sw=4.5)
 
