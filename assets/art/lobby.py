@@ -133,7 +133,10 @@ def desk(d):
     for lx in (x0 + 16, x1 - 16):
         d.shape(rrect(lx - 8, top + 10, 16, Y(176) - top - 10, 5), P.WOOD_D, None, sw=4)
     d.shape(rrect(x0 + 10, top + 12, x1 - x0 - 20, 60, 10), P.WOOD, P.WOOD_D, off=(-4, -4), sw=4.5)
-    d.shape(rrect(x0 + 60, top + 24, 40, 36, 8), P.lighter(P.WOOD, 0.3), None, sw=3.5)
+    # a drawer with its knob, and a paper heart pinned beside it
+    d.shape(rrect(x0 + 48, top + 28, 64, 28, 7), P.lighter(P.WOOD, 0.3), None, sw=3.5)
+    d.shape(circle(x0 + 80, top + 42, 5), P.WOOD_D, None, sw=2.5)
+    d.fill(heart(x0 + 130, top + 40, 8), "#ff9fb0")
     d.shape(rrect(x0 - 6, top - 6, x1 - x0 + 12, 22, 9), P.lighter(P.WOOD, 0.15), P.WOOD, off=(-3, -4), sw=5)
     # the monitor at the right end; the plant (a figure of its own) stands at the left end
     m = x0 + 72
