@@ -125,11 +125,17 @@ def background_1(d):
     lobby.picture_frame(d, 1150, 60, 96, 96, lambda x, y: lobby.heart_art(x, y, d))
 
 
-def eye_chart(d, x, y):
+EYE_CHART = (144, 272, 262, 530)  # beside the elephant on screens wider than 4:3 (y up)
+EXAM_LAMP = (6, 40, 118, 290)  # far left, on the widest screens only
+CABINET_2 = (1266, 418, 1380, 580)  # far right above where the drops wait, widest screens only
+RAINBOW = (934, 446, 1066, 560)  # right of the elephant's ear, above the drops
+
+
+def eye_chart(d, x, y, w=170, h=250):
     """A chart of pictures in rows that get smaller (no letters): (x, y) its top left."""
-    w, h = 170, 250
     d.fill(rrect(x + 6, y + 8, w, h, 12), "#000000", 0.08)
     d.shape(rrect(x, y, w, h, 12), P.WHITE, "#e8edf5", off=(-4, -5), sw=5)
+    d.shape(rrect(x + w / 2 - 16, y - 12, 32, 18, 7), "#d9dfe9", None, sw=4)
     rows = [(1, 33), (2, 22), (3, 16), (4, 11), (5, 8)]
     yy = y + 22
     kinds = ["star", "heart", "circle", "cross", "star", "heart", "circle", "cross"]
@@ -151,43 +157,86 @@ def eye_chart(d, x, y):
                 d.fill(cross(cx, yy, s * 0.8), col)
         n += count
         yy += s * 1.3
-    d.stroke("M%s,%s H%s" % (x + 20, y + h - 26, x + w - 20), "#ffb3b8", 4)
 
 
-def lamp(d, x, base):
-    """A standing exam lamp; (x, base) its foot in SVG coordinates."""
-    d.fill(ellipse(x, base + 2, 56, 10), "#000000", 0.08)
-    d.shape(ellipse(x, base - 6, 50, 12), "#c6cfe0", "#a7b3ca", off=(-3, -3), sw=4.5)
-    d.stroke("M%s,%s L%s,%s L%s,%s" % (x, base - 10, x, base - 300, x + 70, base - 360), P.OUTLINE, 12)
-    d.stroke("M%s,%s L%s,%s L%s,%s" % (x, base - 10, x, base - 300, x + 70, base - 360), "#dfe5f0", 5)
-    with d.group("rotate(30 %s %s)" % (x + 84, base - 370)):
-        d.shape(smooth([(x + 44, base - 352), (x + 124, base - 352), (x + 110, base - 396), (x + 58, base - 396)],
-                       tension=0.3), P.TEAL, P.TEAL_D, off=(-3, -3), sw=5)
-        d.shape(ellipse(x + 84, base - 350, 38, 8), "#fff6c2", None, sw=4)
+def lamp(d, x, base, s=1.0):
+    """A standing exam lamp; (x, base) its foot in SVG coordinates, s its size."""
+    d.fill(ellipse(x, base + 2, 56 * s, 10 * s), "#000000", 0.08)
+    d.shape(ellipse(x, base - 6 * s, 50 * s, 12 * s), "#c6cfe0", "#a7b3ca", off=(-3, -3), sw=4.5)
+    arm = "M%s,%s L%s,%s L%s,%s" % (x, base - 10 * s, x, base - 300 * s, x + 70 * s, base - 360 * s)
+    d.stroke(arm, P.OUTLINE, 12 * s + 2)
+    d.stroke(arm, "#dfe5f0", 5 * s)
+    with d.group("translate(%s,%s) scale(%s) rotate(30 84 -370)" % (x, base, s)):
+        d.shape(smooth([(44, -352), (124, -352), (110, -396), (58, -396)], tension=0.3), P.TEAL, P.TEAL_D,
+                off=(-3, -3), sw=5)
+        d.shape(ellipse(84, -350, 38, 8), "#fff6c2", None, sw=4)
+
+
+def rainbow_picture(d):
+    """A framed picture of a rainbow between two clouds."""
+    x0, y0, x1, y1 = RAINBOW
+    x, y, w, h = x0, Y(y1), x1 - x0, y1 - y0
+    d.fill(rrect(x + 5, y + 7, w, h, 16), "#000000", 0.08)
+    d.shape(rrect(x, y, w, h, 16), "#ffd8a8", "#f3bd7f", off=(-3, -4), sw=5)
+    d.fill(rrect(x + 11, y + 11, w - 22, h - 22, 9), "#f4fbff")
+    cx, cy = x + w / 2, y + h - 22
+    with d.group(clip=rrect(x + 11, y + 11, w - 22, h - 22, 9)):
+        for k, col in enumerate([P.RED, P.ORANGE, P.YELLOW, P.GREEN, P.BLUE]):
+            r = 48 - k * 8
+            d.stroke("M%s,%s A%s,%s 0 0 1 %s,%s" % (cx - r, cy, r, r, cx + r, cy), col, 8.5)
+        for sx in (cx - 40, cx + 40):
+            d.shape(smooth([(sx - 22, cy + 6), (sx - 16, cy - 10), (sx - 2, cy - 16), (sx + 12, cy - 10),
+                            (sx + 22, cy + 6)]), P.WHITE, "#e3edf5", off=(-2, -2), sw=3.5)
+    d.stroke(rrect(x + 11, y + 11, w - 22, h - 22, 9), P.OUTLINE_SOFT, 3)
 
 
 def background_2(d):
-    """The eye drops: a soft sky-blue room with an eye chart beside the elephant, a lamp and
-    a cabinet in the far left corner; the elephant sits in the middle, close to us."""
+    """The eye drops: a soft sky-blue room; the elephant sits in the middle, close to us, with
+    a rainbow picture over where the drops wait; on wider screens an eye chart beside it, and
+    on the widest an exam lamp in the far left and a medicine cabinet in the far right."""
     wallpaper(d, 640, 120, "#e2f2fd", "#cfe6f7", "stars")
     wainscot(d, 120, "#f3f9ff", "#d3e4f2")
     floor(d, 50, "#f3e1c4", "#e3c9a2")
-    eye_chart(d, 290, 110)
-    lamp(d, 48, Y(50))
-    with d.group("translate(-940 0)"):
-        cabinet_2(d)
-    lobby.picture_frame(d, 950, 80, 90, 90, lambda x, y: d.shape(star(x, y, 22, 10, round_k=0.9), P.YELLOW,
-                                                                  P.YELLOW_D, off=(-2, -2), sw=3.5))
+    x0, y0, x1, y1 = EYE_CHART
+    eye_chart(d, x0, Y(y1) + 14, x1 - x0 - 6, y1 - y0 - 22)
+    lamp(d, 44, Y(50), 0.62)
+    cabinet_2(d)
+    rainbow_picture(d)
 
 
 def cabinet_2(d):
-    d.fill(rrect(1096, Y(300) + 8, 110, 150, 12), "#000000", 0.08)
-    d.shape(rrect(1090, Y(300), 110, 150, 12), "#fff4f8", "#f3d9e3", off=(-4, -5), sw=5)
-    d.stroke("M1145,%s V%s" % (Y(300) + 10, Y(150) - 10), "#f0cddb", 3)
-    d.fill(circle(1136, Y(225), 4), "#e8b8c8")
-    d.fill(circle(1154, Y(225), 4), "#e8b8c8")
-    d.shape(circle(1145, Y(268), 15), P.WHITE, None, sw=3.5)
-    d.fill(cross(1145, Y(268), 9), "#ff7a88")
+    """A wall cabinet with glass doors: bottles, a jar of cotton and a roll of bandage inside."""
+    x0, y0, x1, y1 = CABINET_2
+    x, y, w, h = x0 + 2, Y(y1) + 16, x1 - x0 - 8, y1 - y0 - 22
+    d.fill(rrect(x + 6, y + 8, w, h, 12), "#000000", 0.08)
+    d.shape(rrect(x, y, w, h, 12), "#fff4f8", "#f3d9e3", off=(-4, -5), sw=5)
+    d.shape(rrect(x + w / 2 - 18, y - 16, 36, 20, 8), P.WHITE, None, sw=4)
+    d.fill(cross(x + w / 2, y - 6, 7), "#ff7a88")
+    # the shelf inside and what stands on it, behind the glass
+    inner = rrect(x + 10, y + 10, w - 20, h - 20, 8)
+    d.fill(inner, "#e8f6ff")
+    with d.group(clip=inner):
+        shelf = y + h * 0.5
+        for sy in (shelf, y + h - 10):
+            d.fill(rrect(x + 8, sy - 4, w - 16, 8, 3), P.WOOD)
+            d.stroke("M%s,%s H%s" % (x + 8, sy - 4, x + w - 8), P.OUTLINE_SOFT, 2.5)
+        d.shape(rrect(x + 18, shelf - 40, 20, 36, 6), P.ORANGE, P.ORANGE_D, off=(-2, -2), sw=3.5)
+        d.shape(rrect(x + 22, shelf - 48, 12, 10, 3), P.WHITE, None, sw=3)
+        d.shape(rrect(x + 46, shelf - 30, 18, 26, 6), P.BLUE, P.BLUE_D, off=(-2, -2), sw=3.5)
+        d.shape(rrect(x + 70, shelf - 36, 22, 32, 7), P.GREEN, P.GREEN_D, off=(-2, -2), sw=3.5)
+        bottom = y + h - 14
+        d.shape(rrect(x + 18, bottom - 36, 34, 36, 9), "#ffffff", "#e3edf5", off=(-2, -2), sw=3.5)
+        for cx, cy in ((x + 28, bottom - 22), (x + 40, bottom - 14), (x + 42, bottom - 28)):
+            d.fill(circle(cx, cy, 6), "#ffe3ec")
+        d.shape(circle(x + 76, bottom - 16, 15), "#fff8ee", "#f0e2cc", off=(-2, -2), sw=3.5)
+        d.stroke(circle(x + 76, bottom - 16, 6), "#e8d5b8", 3)
+    # two glass doors with a shine and little knobs
+    d.stroke("M%s,%s V%s" % (x + w / 2, y + 8, y + h - 8), P.OUTLINE, 4)
+    for gx in (x + 18, x + w / 2 + 8):
+        d.stroke("M%s,%s l14,-22" % (gx, y + 40), "#ffffff", 5, opacity=0.8)
+    for kx in (x + w / 2 - 7, x + w / 2 + 7):
+        d.shape(circle(kx, y + h * 0.62, 4.5), "#e8b8c8", None, sw=3)
+    d.stroke(inner, P.OUTLINE, 4)
 
 
 def growth_chart(d, x, y):
@@ -270,10 +319,10 @@ def props():
             ("heart frame", *frame_box(1150, 60, 96, 96)),
         ],
         "treatment_bg_2.png": [
-            ("eye chart", 286, 272, 466, 530),
-            ("lamp", -8, 40, 180, 452),
-            ("cabinet", 146, 142, 266, 300),
-            ("star frame", *frame_box(950, 80, 90, 90)),
+            ("eye chart", *EYE_CHART),
+            ("lamp", *EXAM_LAMP),
+            ("cabinet", *CABINET_2),
+            ("rainbow picture", *RAINBOW),
         ],
         "treatment_bg_3.png": [
             ("height chart", 370, 280, 470, 606),
