@@ -55,7 +55,7 @@ class ReadyPlaces : public test::BotRunFixture, public ::testing::WithParamInter
 
 }  // namespace
 
-TEST_P(ReadyPlaces, NoToolWaitsOverAPropOfItsRoom) {
+TEST_P(ReadyPlaces, NoToolWaitsOverAPropOfItsRoomAndNoPatientStandsBehindOne) {
     const float W = GetParam();
     ASSERT_FLOAT_EQ(stage::Director::instance().getVisibleSize().width, W);
     const auto doc = test::readProps();
