@@ -109,17 +109,24 @@ def rug(d, cx, cy, rx, ry, col, col_d, trim):
 # ---------------------------------------------------------------------------------------
 
 
+# Where background_1 puts its props. The left band's props stand wholly inside x 125-267, so a
+# 16:9 screen (which shows x 125-1262) shows them whole and a 4:3 one none of them.
+ROOM1_AID_X = 136
+ROOM1_PLANT = (196, 60, 0.75)
+
+
 def background_1(d):
     """The scrape: a peach corner with little plasters on the wallpaper, a first-aid box and a
-    plant in the far left corner, a window and a shelf beside the leg, which stands in the
+    small plant at the left, a window and a shelf beside the leg, which stands in the
     middle-left on the floor."""
     wallpaper(d, 640, 150, "#ffeadc", "#fbd6c2", "crosses")
     wainscot(d, 150, "#fff6e8", "#f1dcc0")
     floor(d, 80, "#f7ddb8", "#ebc999")
     lobby.window(d, 340, 136, 190, 150)
-    first_aid_box(d, 120, Y(390))
+    first_aid_box(d, ROOM1_AID_X, Y(390))
     shelf_jars(d, 300, Y(270) + 60)
-    plant(d, 110, Y(60), 1.1)
+    px, pbase, ps = ROOM1_PLANT
+    plant(d, px, Y(pbase), ps)
     # soft sunlight patch on the floor
     d.fill(poly([(560, H - 20), (700, H - 20), (760, H), (500, H)]), "#ffffff", 0.18)
     lobby.picture_frame(d, 1150, 60, 96, 96, lambda x, y: lobby.heart_art(x, y, d))
@@ -262,35 +269,79 @@ def growth_chart(d, x, y):
 
 
 def toy_ball(d, x, y, r):
-    d.fill(ellipse(x, y + r, r * 1.1, r * 0.22), "#000000", 0.08)
-    d.shape(circle(x, y, r), P.RED, P.RED_D, off=(-3, -3), hl=(ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, -30), 0.6))
+    """A red ball with a white band, (x, y) its centre in SVG coordinates."""
+    d.shape(circle(x, y, r), P.RED, P.RED_D, off=(-3, -3), sw=0,
+            hl=(ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, -30), 0.6))
     d.stroke(smooth([(x - r, y), (x, y - r * 0.25), (x + r, y)], closed=False), P.WHITE, 4)
     d.stroke(circle(x, y, r), P.OUTLINE, 4.5)
 
 
+# the toy chest stands in the left band that a 4:3 screen leaves out, wholly inside what the
+# design canvas shows (x 126-267), so no width cuts it in half
+CHEST = (138, 80, 124, 92)  # left, bottom (y up), width, height
+RINGS_SHELF = (1128, 404, 116)  # left, top of the board (y up), width: right of the window
+
+
+def toy_box_3(d):
+    """An open toy chest with blocks, a ball and a little flag peeping out of it."""
+    x, bottom, w, h = CHEST
+    top = Y(bottom + h)
+    d.fill(ellipse(x + w / 2, Y(bottom) + 2, w / 2, 9), "#000000", 0.08)
+    # what is inside, behind the front
+    d.stroke("M%s,%s L%s,%s" % (x + w - 34, top + 10, x + w - 30, top - 58), P.OUTLINE, 5)
+    d.shape(poly([(x + w - 30, top - 60), (x + w - 4, top - 50), (x + w - 29, top - 38)]), P.GREEN, P.GREEN_D,
+            off=(-2, -2), sw=4)
+    for bx, by, col, rot in ((x + 10, top - 24, P.BLUE, -10), (x + w - 46, top - 20, P.YELLOW, 8)):
+        with d.group("rotate(%s %s %s)" % (rot, bx + 17, by + 17)):
+            d.shape(rrect(bx, by, 34, 34, 7), col, P.darker(col, 0.15), off=(-2, -2), sw=4)
+            d.fill(star(bx + 17, by + 17, 9, 4, round_k=0.8), P.WHITE, 0.85)
+    toy_ball(d, x + 56, top - 14, 24)
+    # the chest's front
+    d.shape(rrect(x, top, w, h, 14), "#ffe9c7", "#f4d3a0", off=(-4, -5), sw=5)
+    d.stroke("M%s,%s H%s" % (x + 10, top + 18, x + w - 10), "#f4d3a0", 4)
+    d.fill(heart(x + w / 2, top + h / 2 + 8, 15), "#ffb3c1")
+
+
+def stacking_rings(d, x, base):
+    """A stacking-rings toy, (x, base) the middle of its foot in SVG coordinates."""
+    d.shape(rrect(x - 30, base - 12, 60, 12, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+    d.shape(rrect(x - 5, base - 86, 10, 76, 5), P.WOOD, P.WOOD_D, off=(-1, -1), sw=3.5)
+    y = base - 12
+    for k, col in enumerate((P.RED, P.ORANGE, P.YELLOW, P.GREEN)):
+        rw, rh = 27 - k * 4.5, 9
+        d.shape(ellipse(x, y - rh, rw, rh), col, P.darker(col, 0.15), off=(-2, -2), sw=3.5)
+        y -= rh * 2 - 1
+    d.shape(circle(x, y - 7, 9), P.BLUE, P.BLUE_D, off=(-2, -2), sw=3.5)
+
+
+def toy_shelf_3(d):
+    """A little wall shelf right of the window: the rings toy and a toy duck."""
+    x, top, w = RINGS_SHELF
+    d.fill(rrect(x + 4, Y(top) + 6, w, 14, 5), "#000000", 0.08)
+    for bx in (x + 14, x + w - 22):
+        d.shape(poly([(bx, Y(top) + 12), (bx + 8, Y(top) + 12), (bx + 8, Y(top) + 34)]), P.WOOD_D, None, sw=3)
+    stacking_rings(d, x + 36, Y(top))
+    # a yellow duck
+    dx, dy = x + 86, Y(top) - 22
+    d.shape(ellipse(dx, dy, 24, 17), P.YELLOW, P.YELLOW_D, off=(-3, -3), sw=4)
+    d.shape(circle(dx + 14, dy - 22, 13), P.YELLOW, P.YELLOW_D, off=(-2, -2), sw=4)
+    d.shape(ellipse(dx + 29, dy - 19, 7, 4), P.ORANGE, None, sw=3)
+    d.fill(circle(dx + 17, dy - 25, 3), P.EYE)
+    d.shape(rrect(x, Y(top), w, 14, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+
+
 def background_3(d):
-    """The bumped head: a lilac room with a height chart left of the bear, a window right of it,
-    a toy box in the far left corner and a rug where the bear stands (its feet at y 190)."""
+    """The bumped head: a lilac room with a height chart left of the bear, a window right of it
+    with a toy shelf beside it, a toy chest at the far left and a rug under the bear's feet
+    (its feet at y 16: the bear is drawn close up)."""
     wallpaper(d, 640, 300, "#efe8fc", "#ddd2f6", "hearts")
     wainscot(d, 300, "#fbf7ff", "#e2d8f2")
     floor(d, 240, "#f7ddb8", "#ebc999")
     growth_chart(d, 400, Y(580))
     lobby.window(d, 900, 90, 160, 140)
-    rug(d, 693, Y(185), 330, 56, "#d9f1e6", "#c0e4d3", "#a6d6c0")
-    toy_ball(d, 232, Y(120), 30)
-    # a toy box on the floor at the far left, blocks peeping out
-    with d.group("translate(-1150 0)"):
-        toy_box_3(d)
-
-
-def toy_box_3(d):
-    d.fill(ellipse(1255, Y(214), 86, 10), "#000000", 0.08)
-    for k in range(3):
-        col = [P.BLUE, P.YELLOW, P.GREEN][k]
-        d.shape(rrect(1196 + k * 42, Y(338) + (k % 2) * 8, 36, 36, 8), col, P.darker(col, 0.15), off=(-2, -2),
-                sw=3.5)
-    d.shape(rrect(1180, Y(318), 150, 104, 14), "#ffe9c7", "#f4d3a0", off=(-4, -5), sw=5)
-    d.fill(heart(1255, Y(268), 16), "#ffb3c1")
+    toy_shelf_3(d)
+    rug(d, 693, Y(26), 300, 40, "#d9f1e6", "#c0e4d3", "#a6d6c0")
+    toy_box_3(d)
 
 
 def plant_box(x, base_y, s):
@@ -313,9 +364,9 @@ def props():
     return {
         "treatment_bg_1.png": [
             ("window", *window_box(340, 136, 190, 150)),
-            ("first-aid box", 116, 286, 246, 402),
+            ("first-aid box", ROOM1_AID_X - 4, 286, ROOM1_AID_X + 126, 402),
             ("shelf of jars", 300, 196, 490, 282),
-            ("plant", *plant_box(110, 60, 1.1)),
+            ("plant", *plant_box(*ROOM1_PLANT)),
             ("heart frame", *frame_box(1150, 60, 96, 96)),
         ],
         "treatment_bg_2.png": [
@@ -327,8 +378,9 @@ def props():
         "treatment_bg_3.png": [
             ("height chart", 370, 280, 470, 606),
             ("window", *window_box(900, 90, 160, 140)),
-            ("ball", 199, 84, 265, 152),
-            ("toy box", 30, 204, 180, 340),
+            ("toy chest", CHEST[0] - 4, CHEST[1] - 11, CHEST[0] + CHEST[2] + 2, CHEST[1] + CHEST[3] + 64),
+            ("toy shelf", RINGS_SHELF[0], RINGS_SHELF[1] - 36, RINGS_SHELF[0] + RINGS_SHELF[2] + 8,
+             RINGS_SHELF[1] + 110),
         ],
     }
 
