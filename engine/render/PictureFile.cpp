@@ -205,4 +205,18 @@ SDL_Surface* loadPictureFile(const std::string& file, std::string& reason) {
     return decodePicture(bytes, reason);
 }
 
+bool readPictureSize(const std::string& file, int& width, int& height, std::string& reason) {
+    std::string full = FileUtils::instance().fullPathForFilename(file);
+    if (full.empty()) {
+        reason = "file not found";
+        return false;
+    }
+    auto bytes = FileUtils::instance().getDataFromFile(full, PICTURE_FILE_LIMIT, &reason);
+    if (!reason.empty() || !decodable(bytes, reason)) return false;
+    // The header chunk comes first (checked above): width and height at bytes 16 and 20.
+    width = static_cast<int>(bigEndian(&bytes[16]));
+    height = static_cast<int>(bigEndian(&bytes[20]));
+    return true;
+}
+
 }  // namespace stage

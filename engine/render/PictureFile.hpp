@@ -53,5 +53,8 @@ std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std
 // Decodes the file (a name for FileUtils, or a path); null with the reason when it is missing or
 // damaged. Safe on any thread.
 SDL_Surface* loadPictureFile(const std::string& file, std::string& reason);
+// The pixel size of a picture file (found through FileUtils), read and checked as loadPictureFile
+// checks it but not decoded; false with the reason when it would not load.
+bool readPictureSize(const std::string& file, int& width, int& height, std::string& reason);
 
 }  // namespace stage
