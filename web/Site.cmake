@@ -66,7 +66,7 @@ enable_testing()
 # Left out under node, for what node's runtime lacks, not for what the game does: the tests that
 # read the console through GoogleTest's capture (it swaps file descriptors, which reach node's own
 # streams here), that kill a writer child (no fork), that start threads (the browser build has
-# none), the desktop's symbol-named stack traces, and the one that makes a FIFO and a 64 GiB sparse
+# none), the desktop's symbol-named stack traces, and the ones that make a FIFO or a 64 GiB sparse
 # file (node's raw file system makes neither).
 set(PELU_WEB_TEST_FILTER
   "-DesktopHostBridge.*:ErrorGuard.ReportIsDashesMessageBlankTraceDashes:ErrorGuard.TraceLines*"
@@ -74,11 +74,12 @@ set(PELU_WEB_TEST_FILTER
   ":SqliteKeyValueStore.AWriterKilledInTheMiddleOfSavesReopensWithTheLastCommittedValue"
   ":ArmatureNodeTest.FramesAreResolvedWhenTheFigureIsBuilt"
   ":ArmatureRegistryTest.MalformedFilesReportFileAndFieldAndRegisterNothing"
+  ":ArmatureRegistryTest.AnUnreadableSheetFailsAFileWhosePicturesWaitToBeHeld"
   ":ParticleSystemTest.AMissingOrDamagedFileGivesAnEmptySystemThatGoesAwayAtOnce"
   ":ParticleSystemTest.AFileSystemTakesItsPictureFromItsOwnFolderAndItsSettingsFromTheFile"
   ":UnusableSavedState.TheGameStartsAndPlaysInMemory"
   ":HostCallbackTable.HostsOnThreadsOfTheirOwnGetDistinctHandles"
-  ":FileUtilsTest.ReadsOnlyRegularFilesWithinTheLimit")
+  ":FileUtilsTest.ReadsOnlyRegularFilesWithinTheLimit:FileUtilsTest.ASpecialFileInFrontOfAGoodOneIsTheOneFoundAndRefused")
 string(JOIN "" PELU_WEB_TEST_FILTER ${PELU_WEB_TEST_FILTER})
 # Node 18 and later have fetch(), which this emscripten's loader would use for a local file.
 add_test(NAME WebUnitTests COMMAND node --no-experimental-fetch $<TARGET_FILE:web-unit-tests>

@@ -254,11 +254,12 @@ TEST_F(ArmatureRegistryTest, AFileWhosePicturesWaitToBeHeldRegistersWithoutDecod
     EXPECT_EQ(TextureCache::instance().getSyncDecodeCount(), decodes);
     held.release();
     EXPECT_FALSE(sheet->hasPixels());
+}
 
-    // A sheet that cannot be read fails the file, as a decoded one would.
+// A sheet that cannot be read fails the file, as a decoded one would.
+TEST_F(ArmatureRegistryTest, AnUnreadableSheetFailsAFileWhosePicturesWaitToBeHeld) {
+    auto& registry = ArmatureRegistry::instance();
     write("pic/doll.png", "not a picture");
-    registry.clear();
-    TextureCache::instance().removeAllTextures();
     testing::internal::CaptureStderr();
     bool answered = false, ok = true;
     registry.addArmatureFileAsync(
