@@ -291,8 +291,8 @@ bool SdlRenderBackend::ownFillerTakes(SDL_Texture* texture, const SDL_Vertex* q,
     if (!direct_ || !oneColour(q)) return false;
     Uint32 format = 0;
     int access = 0;
-    return SDL_QueryTexture(texture, &format, &access, &tw, &th) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
-           format == SDL_PIXELFORMAT_ARGB8888;
+    return SDL_QueryTexture(texture, &format, &access, &tw, &th) == 0 &&
+           access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,

@@ -117,8 +117,8 @@ std::string FrameStats::report() const {
                   SLOW_FRAME * 1e3, longGaps_, longestGap_ * 1e3);
     out += line;
     for (const auto& g : gapsListed_) {
-        std::snprintf(line, sizeof line, "  before frame %llu: %.1f ms\n", static_cast<unsigned long long>(g.first),
-                      g.second * 1e3);
+        std::snprintf(line, sizeof line, "  before frame %llu: %.1f ms\n",
+                      static_cast<unsigned long long>(g.first), g.second * 1e3);
         out += line;
     }
     std::snprintf(line, sizeof line, "busiest drawn frame: frame %llu, %.3f ms, %zu batches\n",

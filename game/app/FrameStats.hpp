@@ -4,8 +4,8 @@
 // a picture to the renderer at its first draw counts as loading. Frames over one 60 Hz frame are
 // counted; those over 33 ms (two missed vsyncs) are listed with their parts, the first ones in full.
 // The gaps between the ends of successive frames (pacing, input and presenting included) tell what a
-// window shows: one over 33 ms is a visible stall, whatever part of the frame caused it. The cold start is the time
-// from the program's start (its static set-up) to the end of the first drawn frame, the title's.
+// window shows: one over 33 ms is a visible stall, whatever part of the frame caused it. The cold start is
+// the time from the program's start (its static set-up) to the end of the first drawn frame, the title's.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +43,7 @@ class FrameStats {
     std::size_t longGaps_ = 0;
     double longestGap_ = 0;
     std::vector<std::pair<std::uint64_t, double>> gapsListed_;  // frame, seconds
-    double lastStepEnd_ = -1;  // seconds after the program's start
+    double lastStepEnd_ = -1;                                   // seconds after the program's start
     std::vector<SlowFrame> slowListed_;
     double firstDrawnAt_ = 0;  // seconds after the program's start; 0 until a frame is drawn
     std::uint64_t firstDrawnFrame_ = 0;
