@@ -23,9 +23,9 @@
 namespace stage {
 namespace {
 
-// Two decode a scene's pictures in well under half the time of one, while leaving cores to the UI
-// thread and the audio and armature workers; each more worker keeps a malloc arena of decoded
-// pictures' size (about 13 MB of resident memory each) for little more speed.
+// A few workers decode a scene's pictures in a fraction of the time of one (a headless run that
+// draws waits for them every frame), while leaving cores to the UI thread and the audio and
+// armature workers. Big pictures have mappings of their own, so a worker keeps little memory.
 std::size_t workerCount() {
     unsigned cores = std::thread::hardware_concurrency();
     return std::clamp<std::size_t>(cores > 2 ? cores / 2 : 1, 1, 4);
