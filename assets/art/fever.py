@@ -65,6 +65,14 @@ def thermometer(d, ox, oy, s=1.0):
 
 
 JUG_W, JUG_H = 130, 150
+# The jug is drawn a little smaller than its box, in the box's lower right, so that waiting at
+# the right of a 4:3 screen its spout stays clear of the patient's snout.
+JUG_S = 0.8
+
+
+def jug_in_box(d, ox, oy, level=0.55):
+    """The jug as it stands in its 130 x 150 box with top left (ox, oy)."""
+    jug(d, ox + JUG_W * (1 - JUG_S), oy + JUG_H * (1 - JUG_S), JUG_S, level)
 
 
 def jug(d, ox, oy, s=1.0, level=0.55):
@@ -123,7 +131,6 @@ def cup_outline(d):
     right of the centre and 8 below it."""
     cx, cy = 80 + 30, 60 + 8.3
     ring = ellipse(cx, cy, 56, 46)
-    d.fill(ring, "#dff3ff", 0.35)
     d.stroke(ring, P.OUTLINE, 8, dash="13 10", opacity=0.5)
     d.stroke(ring, "#ffffff", 5, dash="13 10")
     for x, y, r in ((cx - 40, cy - 30, 6), (cx + 42, cy - 26, 5)):
@@ -196,12 +203,14 @@ def flake(d, cx, cy, r, col="#4d96ff"):
 
 
 def forehead_outline(d):
-    """Where a forehead tool goes: a dashed rounded band 190 x 110, centred."""
+    """Where a forehead tool goes: a dashed rounded band 190 x 110, centred. Only the dashes:
+    a fill would grey the brows under it. A thin dark edge under the white dashes keeps them
+    readable on the fur."""
     band = rrect(8, 10, 174, 90, 36)
-    d.fill(band, "#fff3f0", 0.35)
-    d.stroke(band, P.OUTLINE, 8, dash="14 10", opacity=0.5)
-    d.stroke(band, "#ffffff", 5, dash="14 10")
-    flake(d, 95, 55, 14, "#ffffff")
+    d.stroke(band, P.OUTLINE, 8, dash="14 10", opacity=0.35)
+    d.stroke(band, "#ffffff", 5.5, dash="14 10")
+    for x, y, r in ((22, 16, 7), (170, 92, 6)):
+        d.fill(star(x, y, r, r * 0.35, n=4), "#ffffff")
 
 
 # ---------------------------------------------------------------------------------------
@@ -255,31 +264,98 @@ def gauge_hot(d):
 
 
 # ---------------------------------------------------------------------------------------
-# background 5: a quiet sick room in soft blue, a headboard behind the patient (centred), a
-# bedside table with a lamp on the left, a window with the evening sky on the right
+# background 5: a quiet sick room in soft blue, a headboard behind the patient (centred).
+# The game's gauge stands at x 100 of the screen, which is x 40-427 of this picture from the
+# widest screen to a 4:3 one, y 200-440; the back button sweeps x 42-359 above y 541. So the
+# bedside things keep out of that band: a low night table under it, the lamp on the wall
+# above it beside the headboard, the night window high on the right over where the tools wait (the patch reaches y 478),
+# and slippers on the floor of the far left, seen only on the widest screens.
+
+GAUGE_BAND = (40, 200, 435, 448)  # everything the gauge covers at some width (y up)
+TABLE = (286, 50, 436, 192)
+WALL_LAMP = (372, 456, 446, 604)
+WINDOW = (920, 488, 1100, 634)
+SLIPPERS = (8, 24, 126, 78)
+
+
+def _night_table(d, Y):
+    x0, y0, x1, y1 = TABLE
+    d.fill(ellipse((x0 + x1) / 2, Y(y0 + 6), 80, 10), "#000000", 0.08)
+    for lx in (x0 + 22, x1 - 22):
+        d.shape(rrect(lx - 7, Y(y0 + 40), 14, 40, 5), P.WOOD_D, None, sw=4)
+    d.shape(rrect(x0 + 6, Y(148), x1 - x0 - 12, 112 - 4, 14), "#fff2e2", "#f1dcc0", off=(-4, -5))
+    d.shape(rrect(x0 + 22, Y(132), x1 - x0 - 44, 44, 10), "#fff8ee", None, sw=4)
+    d.shape(circle((x0 + x1) / 2, Y(110), 6.5), P.WOOD, None, sw=3)
+    d.shape(rrect(x0, Y(156), x1 - x0, 16, 7), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4.5)
+    # on it, kept under the gauge: a glass of water and a little book with a star
+    d.shape(rrect(x0 + 20, Y(194), 26, 38, 7), GLASS, GLASS_D, off=(-2, -2), sw=4)
+    d.fill(rrect(x0 + 24, Y(180), 18, 20, 5), WATER, 0.85)
+    d.shape(rrect(x0 + 66, Y(174), 66, 18, 5), "#9ad0ff", "#6fb4f0", off=(-2, -2), sw=4)
+    d.fill(rrect(x0 + 70, Y(170), 58, 5, 2), "#ffffff", 0.9)
+    d.fill(star(x0 + 99, Y(165), 6, 2.6, round_k=0.8), P.YELLOW)
+
+
+def _wall_lamp(d, Y):
+    x0, y0, x1, y1 = WALL_LAMP
+    cx = (x0 + x1) / 2
+    # the wall plate and the arm up to the shade
+    d.shape(rrect(cx - 13, Y(y0 + 46), 26, 46, 11), "#dfe5f0", "#c6cfe0", off=(-2, -2), sw=4)
+    d.stroke("M%s,%s V%s" % (cx, Y(y0 + 30), Y(y0 + 92)), P.OUTLINE, 11)
+    d.stroke("M%s,%s V%s" % (cx, Y(y0 + 30), Y(y0 + 92)), "#dfe5f0", 4.5)
+    d.shape(circle(cx, Y(y0 + 24), 7), "#c6cfe0", None, sw=3.5)
+    # a warm glow round the shade, the shade, its soft light below
+    d.fill(circle(cx, Y(y0 + 104), 42), "#fff3c4", 0.3)
+    d.shape(smooth([(x0 + 4, Y(y0 + 88)), (x1 - 4, Y(y0 + 88)), (x1 - 16, Y(y1 - 8)), (x0 + 16, Y(y1 - 8))],
+                   tension=0.3), "#ffd3a6", "#f3b47a", off=(-3, -3), sw=5)
+    d.stroke(smooth([(x0 + 12, Y(y0 + 104)), (cx, Y(y0 + 100)), (x1 - 12, Y(y0 + 104))], closed=False),
+             "#ffb98a", 3)
+    d.fill(ellipse(cx, Y(y0 + 88), 30, 6), "#fff6c2", 0.9)
+
+
+def _window(d, Y):
+    x0, y0, x1, y1 = WINDOW
+    x, w = x0 + 34, x1 - x0 - 68
+    y, h = Y(y1 - 26), y1 - y0 - 50
+    d.fill(rrect(x + 6, y + 8, w, h, 14), "#000000", 0.08)
+    d.shape(rrect(x, y, w, h, 14), "#ffffff", "#e3e8f2", off=(-3, -3), sw=5)
+    d.fill(rrect(x + 12, y + 12, w - 24, h - 24, 8), "#a9c6f2")
+    d.fill(rrect(x + 12, y + h * 0.55, w - 24, h * 0.45 - 12, 8), "#c9b8ef")
+    d.fill(circle(x + w - 34, y + 34, 15), "#fff6c2")
+    d.fill(circle(x + w - 27, y + 29, 13), "#a9c6f2")
+    for sx, sy in ((x + 26, y + 30), (x + 48, y + 58), (x + 62, y + 24)):
+        d.fill(star(sx, sy, 5, 2.2, round_k=0.8), "#ffffff")
+    d.stroke("M%s,%s V%s M%s,%s H%s" % (x + w / 2, y + 12, y + h - 12, x + 12, y + h / 2, x + w - 12),
+             "#ffffff", 6)
+    # the rod and two tied-back curtains hanging from it
+    d.shape(rrect(x0 + 4, Y(y1), x1 - x0 - 8, 14, 7), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+    for side in (-1, 1):
+        cx = x - 4 if side < 0 else x + w + 4
+        top, bot = Y(y1) + 12, Y(y0)
+        cur = smooth([(cx - 26, top), (cx + 26, top), (cx + 10 * side, top + (bot - top) * 0.62),
+                      (cx + 24 * side, bot), (cx - 18 * side, bot), (cx - 4 * side, top + (bot - top) * 0.62)],
+                     tension=0.55)
+        d.shape(cur, "#b8e3da", "#93cfc2", off=(-3, -3), sw=4.5)
+        d.shape(ellipse(cx + 2 * side, top + (bot - top) * 0.62, 16, 7), "#ffb7c5", "#f292a8", sw=3.5)
+
+
+def _slippers(d, Y):
+    """A pair of slippers by the bed, seen from the side: a sole, a soft toe cap, a pompom."""
+    x0, y0, x1, y1 = SLIPPERS
+    d.fill(ellipse((x0 + x1) / 2, Y(y0 + 4), 60, 8), "#000000", 0.08)
+    for k, cx in enumerate((x0 + 34, x0 + 84)):
+        base = Y(y0 + 10 + 6 * k)
+        d.shape(rrect(cx - 30, base - 10, 62, 12, 6), "#f59ab8", "#e07a9c", off=(-2, -2), sw=4)
+        cap = "M%s,%s A%s,%s 0 0 1 %s,%s Z" % (cx - 6, base - 8, 19, 20, cx + 32, base - 8)
+        d.shape(cap, "#ffc4d6", "#f59ab8", off=(-3, -3), sw=4.5)
+        d.shape(circle(cx + 14, base - 30, 8), "#ffffff", "#f3e3ea", off=(-2, -2), sw=3.5)
 
 
 def background_5(d):
-    W, H, Y = T.W, T.H, T.Y
+    Y = T.Y
     T.wallpaper(d, 640, 160, "#e4f1fb", "#d0e4f4", "stars")
     T.wainscot(d, 160, "#f5fbff", "#d5e5f1")
     T.floor(d, 90, "#eed8bd", "#dfc29d")
-    # the window: evening sky with a moon and stars (the patient should rest)
-    x, y, w, h = 1160, 30, 190, 105  # above where the towel waits
-    d.fill(rrect(x + 6, y + 8, w, h, 14), "#000000", 0.08)
-    d.shape(rrect(x, y, w, h, 14), "#ffffff", "#e3e8f2", off=(-3, -3), sw=5)
-    d.fill(rrect(x + 14, y + 14, w - 28, h - 28, 8), "#a9c6f2")
-    d.fill(rrect(x + 14, y + h * 0.55, w - 28, h * 0.45 - 14, 8), "#c9b8ef")
-    d.fill(circle(x + 140, y + 50, 20), "#fff6c2")
-    d.fill(circle(x + 150, y + 44, 18), "#a9c6f2")
-    for sx, sy in ((x + 50, y + 40), (x + 80, y + 70), (x + 110, y + 34)):
-        d.fill(star(sx, sy, 6, 2.5, round_k=0.8), "#ffffff")
-    d.stroke("M%s,%s V%s M%s,%s H%s" % (x + w / 2, y + 14, y + h - 14, x + 14, y + h / 2, x + w - 14),
-             "#ffffff", 7)
-    d.fill(rrect(x - 16, y - 18, w + 32, 18, 8), "#9fd2c8")
-    for cx in (x - 6, x + w + 6):
-        d.shape(smooth([(cx - 22, y - 8), (cx + 22, y - 8), (cx + 30, y + h + 20), (cx - 30, y + h + 20)],
-                       tension=0.3), "#b8e3da", "#93cfc2", off=(-3, -3), sw=4.5)
+    _window(d, Y)
     # headboard behind the patient (the screen centre is x 693 of this picture)
     hb = smooth([(453, Y(120)), (453, Y(420)), (520, Y(470)), (693, Y(490)), (866, Y(470)),
                  (933, Y(420)), (933, Y(120))], tension=0.6)
@@ -287,35 +363,20 @@ def background_5(d):
     d.shape(smooth([(483, Y(140)), (483, Y(400)), (540, Y(440)), (693, Y(458)), (846, Y(440)),
                     (903, Y(400)), (903, Y(140))], tension=0.6), "#f2c894", "#e2b07a", off=(-5, -5), sw=4)
     d.fill(heart(693, Y(440), 14), "#ff8fa3")
-    # the bedside table with a lamp and a glass, beside the bed and clear of the fever gauge
-    with d.group("translate(120 0)"):
-        d.fill(ellipse(260, Y(92), 110, 12), "#000000", 0.08)
-        d.shape(rrect(170, Y(300), 180, 210, 12), "#fff2e2", "#f1dcc0", off=(-4, -5))
-        d.shape(rrect(160, Y(310), 200, 22, 8), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4.5)
-        d.shape(rrect(190, Y(250), 140, 60, 10), "#fff8ee", None, sw=4)
-        d.shape(circle(260, Y(220), 7), P.WOOD, None, sw=3)
-        # the lamp at the table's far end, where the fever gauge never covers it; the glass nearer
-        with d.group("translate(70 0)"):
-            d.shape(ellipse(230, Y(312), 40, 8), "#c6cfe0", None, sw=4)
-            d.stroke("M230,%s V%s" % (Y(316), Y(400)), P.OUTLINE, 10)
-            d.stroke("M230,%s V%s" % (Y(316), Y(400)), "#dfe5f0", 4)
-            d.shape(smooth([(190, Y(400)), (270, Y(400)), (252, Y(460)), (208, Y(460))], tension=0.3),
-                    "#ffd3a6", "#f3b47a", off=(-3, -3), sw=5)
-            d.fill(ellipse(230, Y(398), 46, 8), "#fff6c2", 0.6)
-        with d.group("translate(-110 0)"):
-            d.shape(rrect(300, Y(370), 30, 58, 8), "#e9f7ff", "#bfe1f3", off=(-2, -2), sw=4)
-            d.fill(rrect(304, Y(345), 22, 30, 6), WATER, 0.8)
-    T.plant(d, 90, Y(60), 1.0)
     T.rug(d, 693, Y(70), 360, 44, "#e6def9", "#d3c6f3", "#bfb0ea")
+    _night_table(d, Y)
+    _wall_lamp(d, Y)
+    _slippers(d, Y)
 
 
 def props():
     """The boxes of the props drawn into the background (background coordinates, y up); the
     headboard and the rug are the patient's own place."""
     return {"treatment_bg_5.png": [
-        ("window", 1124, 485, 1380, 628),
-        ("bedside table and lamp", 280, 80, 480, 462),
-        ("plant", *T.plant_box(90, 60, 1.0)),
+        ("window", *WINDOW),
+        ("night table", *TABLE),
+        ("wall lamp", *WALL_LAMP),
+        ("slippers", *SLIPPERS),
     ]}
 
 

@@ -1,8 +1,12 @@
 """Medical props drawn as icons: the seven treatment tools (used on the ailment pictures and
-wherever a tool must be recognised at a glance). Each draws centred on (cx, cy) about 2s wide."""
+wherever a tool must be recognised at a glance), and the bumped head, whose ailment picture shows
+the ailment itself (an ice bag alone reads as a bottle). Each draws centred on (cx, cy) about 2s
+wide."""
+
+import math
 
 from lib import palette as P
-from lib.svg import circle, ellipse, smooth, rrect, poly, cross, heart
+from lib.svg import circle, ellipse, smooth, rrect, poly, cross, heart, star
 
 
 def plaster(d, cx, cy, s, rot=-35):
@@ -45,6 +49,51 @@ def icebag(d, cx, cy, s):
     for ix, iy in ((-0.3, 0.25), (0.25, 0.1), (0.05, 0.45)):
         d.shape(rrect(cx + ix * s - s * 0.12, cy + iy * s - s * 0.12, s * 0.24, s * 0.24, 4),
                 "#e9f7ff", None, sw=2.5)
+
+
+def ry_top(s):
+    return s * 0.64
+
+
+def bumped_head(d, cx, cy, s):
+    """A bear's head with a big pink bump on top and stars of pain (bumped head): read at a
+    glance as the ailment, where an ice bag alone looks like a bottle."""
+    fur, fur_d, light = "#b97e4f", "#98623a", "#f0d2aa"
+    hx, hy = cx, cy + s * 0.34
+    for ex in (-0.62, 0.62):
+        d.shape(circle(hx + ex * s, hy - s * 0.5, s * 0.26), fur, fur_d, off=(-2, -2), sw=3.5)
+        d.fill(circle(hx + ex * s, hy - s * 0.48, s * 0.13), "#e9a78d")
+    head = ellipse(hx, hy, s * 0.8, ry_top(s))
+    d.shape(head, fur, fur_d, off=(-4, -4), sw=4)
+    d.shape(ellipse(hx, hy + s * 0.3, s * 0.36, s * 0.26), light, "#dcb485", off=(-2, -2), sw=3)
+    d.fill(smooth([(hx - s * 0.12, hy + s * 0.16), (hx + s * 0.12, hy + s * 0.16), (hx, hy + s * 0.3)],
+                  tension=0.7), P.OUTLINE)
+    # eyes squeezed with the pain, a wobbly mouth
+    for ex, k in ((-0.34, 1), (0.34, -1)):
+        ecx = hx + ex * s
+        d.stroke("M%s,%s L%s,%s L%s,%s" % (ecx - k * s * 0.12, hy - s * 0.14, ecx + k * s * 0.1, hy - s * 0.05,
+                                           ecx - k * s * 0.12, hy + s * 0.04), P.OUTLINE, 3)
+    d.stroke(smooth([(hx - s * 0.1, hy + s * 0.46), (hx, hy + s * 0.41), (hx + s * 0.1, hy + s * 0.46)],
+                    closed=False), P.OUTLINE, 2.5)
+    # the bump: a round pink swelling on the crown, outlined only where it stands out of the head
+    bx, by, r = hx - s * 0.02, hy - ry_top(s) + s * 0.06, s * 0.36
+    lump = circle(bx, by, r)
+    with d.group(clip=head):
+        d.fill(ellipse(bx, by + r * 0.6, r * 1.45, r * 0.7), "#e58a76", 0.55)
+    d.shape(lump, "#f8a99c", "#e98a78", off=(-3, -3), sw=0)
+    d.fill(ellipse(bx - r * 0.38, by - r * 0.42, r * 0.32, r * 0.18, -30), "#ffffff", 0.9)
+    d.fill(circle(bx + r * 0.1, by - r * 0.62, r * 0.08), "#ffffff", 0.9)
+    out = d.uid("out")
+    d.defs.append('<clipPath id="%s"><path d="M0,0 H%s V%s H0 Z %s" clip-rule="evenodd"/></clipPath>'
+                  % (out, cx * 4, cy * 4, head))
+    d.raw('<g clip-path="url(#%s)">' % out)
+    d.stroke(lump, P.OUTLINE, 4)
+    d.raw("</g>")
+    d.stroke(smooth([(bx - r * 0.8, by + r * 0.62), (bx, by + r * 0.98), (bx + r * 0.8, by + r * 0.62)], closed=False),
+             "#c9705e", 2.5)
+    for sx, sy, r in ((-0.64, -0.84, 0.2), (0.62, -0.8, 0.17)):
+        d.shape(star(cx + sx * s, cy + sy * s, s * r, s * r * 0.48, round_k=0.7), P.YELLOW, P.YELLOW_D,
+                off=(-1, -1), sw=2.5)
 
 
 def tweezers(d, cx, cy, s, rot=30):

@@ -109,27 +109,40 @@ def rug(d, cx, cy, rx, ry, col, col_d, trim):
 # ---------------------------------------------------------------------------------------
 
 
+# Where background_1 puts its props. The left band's props stand wholly inside x 125-267, so a
+# 16:9 screen (which shows x 125-1262) shows them whole and a 4:3 one none of them.
+ROOM1_AID_X = 136
+ROOM1_PLANT = (196, 60, 0.75)
+
+
 def background_1(d):
     """The scrape: a peach corner with little plasters on the wallpaper, a first-aid box and a
-    plant in the far left corner, a window and a shelf beside the leg, which stands in the
+    small plant at the left, a window and a shelf beside the leg, which stands in the
     middle-left on the floor."""
     wallpaper(d, 640, 150, "#ffeadc", "#fbd6c2", "crosses")
     wainscot(d, 150, "#fff6e8", "#f1dcc0")
     floor(d, 80, "#f7ddb8", "#ebc999")
     lobby.window(d, 340, 136, 190, 150)
-    first_aid_box(d, 120, Y(390))
+    first_aid_box(d, ROOM1_AID_X, Y(390))
     shelf_jars(d, 300, Y(270) + 60)
-    plant(d, 110, Y(60), 1.1)
+    px, pbase, ps = ROOM1_PLANT
+    plant(d, px, Y(pbase), ps)
     # soft sunlight patch on the floor
     d.fill(poly([(560, H - 20), (700, H - 20), (760, H), (500, H)]), "#ffffff", 0.18)
     lobby.picture_frame(d, 1150, 60, 96, 96, lambda x, y: lobby.heart_art(x, y, d))
 
 
-def eye_chart(d, x, y):
+EYE_CHART = (144, 272, 262, 530)  # beside the elephant on screens wider than 4:3 (y up)
+EXAM_LAMP = (6, 40, 118, 290)  # far left, on the widest screens only
+CABINET_2 = (1266, 418, 1380, 580)  # far right above where the drops wait, widest screens only
+RAINBOW = (934, 446, 1066, 560)  # right of the elephant's ear, above the drops
+
+
+def eye_chart(d, x, y, w=170, h=250):
     """A chart of pictures in rows that get smaller (no letters): (x, y) its top left."""
-    w, h = 170, 250
     d.fill(rrect(x + 6, y + 8, w, h, 12), "#000000", 0.08)
     d.shape(rrect(x, y, w, h, 12), P.WHITE, "#e8edf5", off=(-4, -5), sw=5)
+    d.shape(rrect(x + w / 2 - 16, y - 12, 32, 18, 7), "#d9dfe9", None, sw=4)
     rows = [(1, 33), (2, 22), (3, 16), (4, 11), (5, 8)]
     yy = y + 22
     kinds = ["star", "heart", "circle", "cross", "star", "heart", "circle", "cross"]
@@ -151,43 +164,86 @@ def eye_chart(d, x, y):
                 d.fill(cross(cx, yy, s * 0.8), col)
         n += count
         yy += s * 1.3
-    d.stroke("M%s,%s H%s" % (x + 20, y + h - 26, x + w - 20), "#ffb3b8", 4)
 
 
-def lamp(d, x, base):
-    """A standing exam lamp; (x, base) its foot in SVG coordinates."""
-    d.fill(ellipse(x, base + 2, 56, 10), "#000000", 0.08)
-    d.shape(ellipse(x, base - 6, 50, 12), "#c6cfe0", "#a7b3ca", off=(-3, -3), sw=4.5)
-    d.stroke("M%s,%s L%s,%s L%s,%s" % (x, base - 10, x, base - 300, x + 70, base - 360), P.OUTLINE, 12)
-    d.stroke("M%s,%s L%s,%s L%s,%s" % (x, base - 10, x, base - 300, x + 70, base - 360), "#dfe5f0", 5)
-    with d.group("rotate(30 %s %s)" % (x + 84, base - 370)):
-        d.shape(smooth([(x + 44, base - 352), (x + 124, base - 352), (x + 110, base - 396), (x + 58, base - 396)],
-                       tension=0.3), P.TEAL, P.TEAL_D, off=(-3, -3), sw=5)
-        d.shape(ellipse(x + 84, base - 350, 38, 8), "#fff6c2", None, sw=4)
+def lamp(d, x, base, s=1.0):
+    """A standing exam lamp; (x, base) its foot in SVG coordinates, s its size."""
+    d.fill(ellipse(x, base + 2, 56 * s, 10 * s), "#000000", 0.08)
+    d.shape(ellipse(x, base - 6 * s, 50 * s, 12 * s), "#c6cfe0", "#a7b3ca", off=(-3, -3), sw=4.5)
+    arm = "M%s,%s L%s,%s L%s,%s" % (x, base - 10 * s, x, base - 300 * s, x + 70 * s, base - 360 * s)
+    d.stroke(arm, P.OUTLINE, 12 * s + 2)
+    d.stroke(arm, "#dfe5f0", 5 * s)
+    with d.group("translate(%s,%s) scale(%s) rotate(30 84 -370)" % (x, base, s)):
+        d.shape(smooth([(44, -352), (124, -352), (110, -396), (58, -396)], tension=0.3), P.TEAL, P.TEAL_D,
+                off=(-3, -3), sw=5)
+        d.shape(ellipse(84, -350, 38, 8), "#fff6c2", None, sw=4)
+
+
+def rainbow_picture(d):
+    """A framed picture of a rainbow between two clouds."""
+    x0, y0, x1, y1 = RAINBOW
+    x, y, w, h = x0, Y(y1), x1 - x0, y1 - y0
+    d.fill(rrect(x + 5, y + 7, w, h, 16), "#000000", 0.08)
+    d.shape(rrect(x, y, w, h, 16), "#ffd8a8", "#f3bd7f", off=(-3, -4), sw=5)
+    d.fill(rrect(x + 11, y + 11, w - 22, h - 22, 9), "#f4fbff")
+    cx, cy = x + w / 2, y + h - 22
+    with d.group(clip=rrect(x + 11, y + 11, w - 22, h - 22, 9)):
+        for k, col in enumerate([P.RED, P.ORANGE, P.YELLOW, P.GREEN, P.BLUE]):
+            r = 48 - k * 8
+            d.stroke("M%s,%s A%s,%s 0 0 1 %s,%s" % (cx - r, cy, r, r, cx + r, cy), col, 8.5)
+        for sx in (cx - 40, cx + 40):
+            d.shape(smooth([(sx - 22, cy + 6), (sx - 16, cy - 10), (sx - 2, cy - 16), (sx + 12, cy - 10),
+                            (sx + 22, cy + 6)]), P.WHITE, "#e3edf5", off=(-2, -2), sw=3.5)
+    d.stroke(rrect(x + 11, y + 11, w - 22, h - 22, 9), P.OUTLINE_SOFT, 3)
 
 
 def background_2(d):
-    """The eye drops: a soft sky-blue room with an eye chart beside the elephant, a lamp and
-    a cabinet in the far left corner; the elephant sits in the middle, close to us."""
+    """The eye drops: a soft sky-blue room; the elephant sits in the middle, close to us, with
+    a rainbow picture over where the drops wait; on wider screens an eye chart beside it, and
+    on the widest an exam lamp in the far left and a medicine cabinet in the far right."""
     wallpaper(d, 640, 120, "#e2f2fd", "#cfe6f7", "stars")
     wainscot(d, 120, "#f3f9ff", "#d3e4f2")
     floor(d, 50, "#f3e1c4", "#e3c9a2")
-    eye_chart(d, 290, 110)
-    lamp(d, 48, Y(50))
-    with d.group("translate(-940 0)"):
-        cabinet_2(d)
-    lobby.picture_frame(d, 950, 80, 90, 90, lambda x, y: d.shape(star(x, y, 22, 10, round_k=0.9), P.YELLOW,
-                                                                  P.YELLOW_D, off=(-2, -2), sw=3.5))
+    x0, y0, x1, y1 = EYE_CHART
+    eye_chart(d, x0, Y(y1) + 14, x1 - x0 - 6, y1 - y0 - 22)
+    lamp(d, 44, Y(50), 0.62)
+    cabinet_2(d)
+    rainbow_picture(d)
 
 
 def cabinet_2(d):
-    d.fill(rrect(1096, Y(300) + 8, 110, 150, 12), "#000000", 0.08)
-    d.shape(rrect(1090, Y(300), 110, 150, 12), "#fff4f8", "#f3d9e3", off=(-4, -5), sw=5)
-    d.stroke("M1145,%s V%s" % (Y(300) + 10, Y(150) - 10), "#f0cddb", 3)
-    d.fill(circle(1136, Y(225), 4), "#e8b8c8")
-    d.fill(circle(1154, Y(225), 4), "#e8b8c8")
-    d.shape(circle(1145, Y(268), 15), P.WHITE, None, sw=3.5)
-    d.fill(cross(1145, Y(268), 9), "#ff7a88")
+    """A wall cabinet with glass doors: bottles, a jar of cotton and a roll of bandage inside."""
+    x0, y0, x1, y1 = CABINET_2
+    x, y, w, h = x0 + 2, Y(y1) + 16, x1 - x0 - 8, y1 - y0 - 22
+    d.fill(rrect(x + 6, y + 8, w, h, 12), "#000000", 0.08)
+    d.shape(rrect(x, y, w, h, 12), "#fff4f8", "#f3d9e3", off=(-4, -5), sw=5)
+    d.shape(rrect(x + w / 2 - 18, y - 16, 36, 20, 8), P.WHITE, None, sw=4)
+    d.fill(cross(x + w / 2, y - 6, 7), "#ff7a88")
+    # the shelf inside and what stands on it, behind the glass
+    inner = rrect(x + 10, y + 10, w - 20, h - 20, 8)
+    d.fill(inner, "#e8f6ff")
+    with d.group(clip=inner):
+        shelf = y + h * 0.5
+        for sy in (shelf, y + h - 10):
+            d.fill(rrect(x + 8, sy - 4, w - 16, 8, 3), P.WOOD)
+            d.stroke("M%s,%s H%s" % (x + 8, sy - 4, x + w - 8), P.OUTLINE_SOFT, 2.5)
+        d.shape(rrect(x + 18, shelf - 40, 20, 36, 6), P.ORANGE, P.ORANGE_D, off=(-2, -2), sw=3.5)
+        d.shape(rrect(x + 22, shelf - 48, 12, 10, 3), P.WHITE, None, sw=3)
+        d.shape(rrect(x + 46, shelf - 30, 18, 26, 6), P.BLUE, P.BLUE_D, off=(-2, -2), sw=3.5)
+        d.shape(rrect(x + 70, shelf - 36, 22, 32, 7), P.GREEN, P.GREEN_D, off=(-2, -2), sw=3.5)
+        bottom = y + h - 14
+        d.shape(rrect(x + 18, bottom - 36, 34, 36, 9), "#ffffff", "#e3edf5", off=(-2, -2), sw=3.5)
+        for cx, cy in ((x + 28, bottom - 22), (x + 40, bottom - 14), (x + 42, bottom - 28)):
+            d.fill(circle(cx, cy, 6), "#ffe3ec")
+        d.shape(circle(x + 76, bottom - 16, 15), "#fff8ee", "#f0e2cc", off=(-2, -2), sw=3.5)
+        d.stroke(circle(x + 76, bottom - 16, 6), "#e8d5b8", 3)
+    # two glass doors with a shine and little knobs
+    d.stroke("M%s,%s V%s" % (x + w / 2, y + 8, y + h - 8), P.OUTLINE, 4)
+    for gx in (x + 18, x + w / 2 + 8):
+        d.stroke("M%s,%s l14,-22" % (gx, y + 40), "#ffffff", 5, opacity=0.8)
+    for kx in (x + w / 2 - 7, x + w / 2 + 7):
+        d.shape(circle(kx, y + h * 0.62, 4.5), "#e8b8c8", None, sw=3)
+    d.stroke(inner, P.OUTLINE, 4)
 
 
 def growth_chart(d, x, y):
@@ -213,35 +269,79 @@ def growth_chart(d, x, y):
 
 
 def toy_ball(d, x, y, r):
-    d.fill(ellipse(x, y + r, r * 1.1, r * 0.22), "#000000", 0.08)
-    d.shape(circle(x, y, r), P.RED, P.RED_D, off=(-3, -3), hl=(ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, -30), 0.6))
+    """A red ball with a white band, (x, y) its centre in SVG coordinates."""
+    d.shape(circle(x, y, r), P.RED, P.RED_D, off=(-3, -3), sw=0,
+            hl=(ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, -30), 0.6))
     d.stroke(smooth([(x - r, y), (x, y - r * 0.25), (x + r, y)], closed=False), P.WHITE, 4)
     d.stroke(circle(x, y, r), P.OUTLINE, 4.5)
 
 
+# the toy chest stands in the left band that a 4:3 screen leaves out, wholly inside what the
+# design canvas shows (x 126-267), so no width cuts it in half
+CHEST = (138, 80, 124, 92)  # left, bottom (y up), width, height
+RINGS_SHELF = (1128, 404, 116)  # left, top of the board (y up), width: right of the window
+
+
+def toy_box_3(d):
+    """An open toy chest with blocks, a ball and a little flag peeping out of it."""
+    x, bottom, w, h = CHEST
+    top = Y(bottom + h)
+    d.fill(ellipse(x + w / 2, Y(bottom) + 2, w / 2, 9), "#000000", 0.08)
+    # what is inside, behind the front
+    d.stroke("M%s,%s L%s,%s" % (x + w - 34, top + 10, x + w - 30, top - 58), P.OUTLINE, 5)
+    d.shape(poly([(x + w - 30, top - 60), (x + w - 4, top - 50), (x + w - 29, top - 38)]), P.GREEN, P.GREEN_D,
+            off=(-2, -2), sw=4)
+    for bx, by, col, rot in ((x + 10, top - 24, P.BLUE, -10), (x + w - 46, top - 20, P.YELLOW, 8)):
+        with d.group("rotate(%s %s %s)" % (rot, bx + 17, by + 17)):
+            d.shape(rrect(bx, by, 34, 34, 7), col, P.darker(col, 0.15), off=(-2, -2), sw=4)
+            d.fill(star(bx + 17, by + 17, 9, 4, round_k=0.8), P.WHITE, 0.85)
+    toy_ball(d, x + 56, top - 14, 24)
+    # the chest's front
+    d.shape(rrect(x, top, w, h, 14), "#ffe9c7", "#f4d3a0", off=(-4, -5), sw=5)
+    d.stroke("M%s,%s H%s" % (x + 10, top + 18, x + w - 10), "#f4d3a0", 4)
+    d.fill(heart(x + w / 2, top + h / 2 + 8, 15), "#ffb3c1")
+
+
+def stacking_rings(d, x, base):
+    """A stacking-rings toy, (x, base) the middle of its foot in SVG coordinates."""
+    d.shape(rrect(x - 30, base - 12, 60, 12, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+    d.shape(rrect(x - 5, base - 86, 10, 76, 5), P.WOOD, P.WOOD_D, off=(-1, -1), sw=3.5)
+    y = base - 12
+    for k, col in enumerate((P.RED, P.ORANGE, P.YELLOW, P.GREEN)):
+        rw, rh = 27 - k * 4.5, 9
+        d.shape(ellipse(x, y - rh, rw, rh), col, P.darker(col, 0.15), off=(-2, -2), sw=3.5)
+        y -= rh * 2 - 1
+    d.shape(circle(x, y - 7, 9), P.BLUE, P.BLUE_D, off=(-2, -2), sw=3.5)
+
+
+def toy_shelf_3(d):
+    """A little wall shelf right of the window: the rings toy and a toy duck."""
+    x, top, w = RINGS_SHELF
+    d.fill(rrect(x + 4, Y(top) + 6, w, 14, 5), "#000000", 0.08)
+    for bx in (x + 14, x + w - 22):
+        d.shape(poly([(bx, Y(top) + 12), (bx + 8, Y(top) + 12), (bx + 8, Y(top) + 34)]), P.WOOD_D, None, sw=3)
+    stacking_rings(d, x + 36, Y(top))
+    # a yellow duck
+    dx, dy = x + 86, Y(top) - 22
+    d.shape(ellipse(dx, dy, 24, 17), P.YELLOW, P.YELLOW_D, off=(-3, -3), sw=4)
+    d.shape(circle(dx + 14, dy - 22, 13), P.YELLOW, P.YELLOW_D, off=(-2, -2), sw=4)
+    d.shape(ellipse(dx + 29, dy - 19, 7, 4), P.ORANGE, None, sw=3)
+    d.fill(circle(dx + 17, dy - 25, 3), P.EYE)
+    d.shape(rrect(x, Y(top), w, 14, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
+
+
 def background_3(d):
-    """The bumped head: a lilac room with a height chart left of the bear, a window right of it,
-    a toy box in the far left corner and a rug where the bear stands (its feet at y 190)."""
+    """The bumped head: a lilac room with a height chart left of the bear, a window right of it
+    with a toy shelf beside it, a toy chest at the far left and a rug under the bear's feet
+    (its feet at y 16: the bear is drawn close up)."""
     wallpaper(d, 640, 300, "#efe8fc", "#ddd2f6", "hearts")
     wainscot(d, 300, "#fbf7ff", "#e2d8f2")
     floor(d, 240, "#f7ddb8", "#ebc999")
     growth_chart(d, 400, Y(580))
     lobby.window(d, 900, 90, 160, 140)
-    rug(d, 693, Y(185), 330, 56, "#d9f1e6", "#c0e4d3", "#a6d6c0")
-    toy_ball(d, 232, Y(120), 30)
-    # a toy box on the floor at the far left, blocks peeping out
-    with d.group("translate(-1150 0)"):
-        toy_box_3(d)
-
-
-def toy_box_3(d):
-    d.fill(ellipse(1255, Y(214), 86, 10), "#000000", 0.08)
-    for k in range(3):
-        col = [P.BLUE, P.YELLOW, P.GREEN][k]
-        d.shape(rrect(1196 + k * 42, Y(338) + (k % 2) * 8, 36, 36, 8), col, P.darker(col, 0.15), off=(-2, -2),
-                sw=3.5)
-    d.shape(rrect(1180, Y(318), 150, 104, 14), "#ffe9c7", "#f4d3a0", off=(-4, -5), sw=5)
-    d.fill(heart(1255, Y(268), 16), "#ffb3c1")
+    toy_shelf_3(d)
+    rug(d, 693, Y(26), 300, 40, "#d9f1e6", "#c0e4d3", "#a6d6c0")
+    toy_box_3(d)
 
 
 def plant_box(x, base_y, s):
@@ -264,22 +364,23 @@ def props():
     return {
         "treatment_bg_1.png": [
             ("window", *window_box(340, 136, 190, 150)),
-            ("first-aid box", 116, 286, 246, 402),
+            ("first-aid box", ROOM1_AID_X - 4, 286, ROOM1_AID_X + 126, 402),
             ("shelf of jars", 300, 196, 490, 282),
-            ("plant", *plant_box(110, 60, 1.1)),
+            ("plant", *plant_box(*ROOM1_PLANT)),
             ("heart frame", *frame_box(1150, 60, 96, 96)),
         ],
         "treatment_bg_2.png": [
-            ("eye chart", 286, 272, 466, 530),
-            ("lamp", -8, 40, 180, 452),
-            ("cabinet", 146, 142, 266, 300),
-            ("star frame", *frame_box(950, 80, 90, 90)),
+            ("eye chart", *EYE_CHART),
+            ("lamp", *EXAM_LAMP),
+            ("cabinet", *CABINET_2),
+            ("rainbow picture", *RAINBOW),
         ],
         "treatment_bg_3.png": [
             ("height chart", 370, 280, 470, 606),
             ("window", *window_box(900, 90, 160, 140)),
-            ("ball", 199, 84, 265, 152),
-            ("toy box", 30, 204, 180, 340),
+            ("toy chest", CHEST[0] - 4, CHEST[1] - 11, CHEST[0] + CHEST[2] + 2, CHEST[1] + CHEST[3] + 64),
+            ("toy shelf", RINGS_SHELF[0], RINGS_SHELF[1] - 36, RINGS_SHELF[0] + RINGS_SHELF[2] + 8,
+             RINGS_SHELF[1] + 110),
         ],
     }
 

@@ -5,7 +5,7 @@ five plasters and the plaster's dotted outline.
 
 Sizes follow the places the game puts them (screen points, L = the leg's position):
 
-- leg 600 x 925 at scale 0.8, centred on L; the knee (and the scrape) at L + (50, 35), the
+- leg 600 x 925 at scale 0.8, centred on L; the knee (and the scrape, a graze) at L + (50, 35), the
   sole near the bottom of the screen; the leg leans 10 degrees like the plaster (100 degrees);
 - bloodstain 141 x 171 at scale 1, centred on L + (50, 40); the cotton bud's brush (53, 128,
   27, 63) then erases the patch (-17.5, 42.5)-(9.5, 105.5) from the finger, which is where the
@@ -30,9 +30,6 @@ FUR_D = "#87522c"
 FUR_L = "#bd7f4f"
 SKIN = "#f6d5a8"
 SKIN_D = "#e4b884"
-BLOOD = "#c8323f"
-BLOOD_D = "#9e1f31"
-BLOOD_L = "#e0505a"
 
 LEG_BOX = (0, 0, 600, 924)
 KNEE = (362.5, 418.25)  # the scrape's place in the leg picture (L + (50, 35) at scale 0.8)
@@ -116,34 +113,43 @@ def leg(d):
 
 
 def wound(d):
-    """The scrape itself (66 x 132): raw red-pink skin with scratches, lying along the leg,
-    small enough to hide under a plaster (171 x 63 on screen)."""
+    """The scrape itself (66 x 132): a graze, the kind a child gets falling on the path: a
+    pinkish-red scuffed patch with a ragged edge, a few fine scratch lines running the way the
+    knee slid and a few tiny dots, lying along the leg and small enough to hide under a plaster
+    (171 x 63 on screen). No gash, nothing dripping."""
     cx, cy = 33, 66
     with d.group("translate(%s,%s) rotate(%s)" % (cx, cy, 90 + TILT)):
-        sh = blob(0, 0, 56, 19, 18, 1.3, wob=0.12)
-        d.shape(sh, "#ff8f92", "#ec6a74", off=(-3, -4), outline="#b8384c", sw=3)
-        for k, (x0, x1, y) in enumerate(((-40, 26, -7), (-30, 42, 1), (-44, 16, 8), (-8, 34, -11))):
-            d.stroke(smooth([(x0, y), ((x0 + x1) / 2, y - 2 + k), (x1, y + 2)], closed=False), "#d13447", 2.8)
-        for x, y in ((-18, -3), (8, 6), (30, -4), (-34, 3)):
-            d.fill(circle(x, y, 2.3), "#a8233a")
-        d.fill(ellipse(-14, -9, 13, 3, -4), "#ffffff", 0.4)
+        # scuffed flecks of the edge, then the patch, a deeper pink in its middle
+        for x, y, rx, ry in ((-30, -21, 6, 2.2), (20, 21, 7, 2.2), (-36, 18, 5, 2), (34, -19, 5, 2),
+                             (2, -22, 4, 1.8)):
+            d.fill(ellipse(x, y, rx, ry, -6), "#f29c9c")
+        patch = blob(0, 0, 52, 20, 26, 1.3, wob=0.16)
+        d.shape(patch, "#f7aaa6", "#ee8f8f", off=(-3, -4), outline="#e3787e", sw=2)
+        d.fill(blob(4, 1, 34, 11, 20, 2.7, wob=0.22), "#ef8e8f")
+        d.fill(blob(-6, -2, 18, 6, 14, 0.4, wob=0.25), "#ea7b80")
+        # fine scratches, thin and light, the way the knee slid
+        for x0, x1, y, w in ((-40, -4, -9, 1.5), (-30, 22, -3, 1.7), (-12, 36, 3, 1.6), (-42, -14, 8, 1.4),
+                             (8, 44, 10, 1.4), (14, 38, -11, 1.3)):
+            d.stroke("M%s,%s L%s,%s" % (x0, y, x1, y + 1.5), "#d95f69", w, opacity=0.9)
+        for x, y in ((-20, 5), (6, -7), (26, 5), (-34, -3), (34, -4)):
+            d.fill(circle(x, y, 1.3), "#d04c5a")
+        d.fill(ellipse(-16, -10, 12, 2.6, -3), "#ffffff", 0.45)
 
 
 def bloodstain(d):
-    """The smear of blood round the scrape (141 x 171), with drips down the shin."""
+    """What the cotton bud wipes (141 x 171): the rub of red round the graze, a rosy smudge
+    with a few scuff streaks and specks, no drips."""
     def draw():
         with d.group("translate(70.5,85.5) rotate(%s)" % TILT):
-            d.fill(blob(0, -8, 54, 66, 30, 0.7, wob=0.14), BLOOD)
-            for x, y0, y1, w in ((-30, 40, 68, 10), (4, 50, 72, 9), (30, 36, 60, 8)):
-                d.stroke("M%s,%s L%s,%s" % (x, y0, x + 1, y1), BLOOD, w)
-                d.fill(circle(x + 1, y1, w * 0.72), BLOOD)
-            d.fill(blob(-4, -10, 42, 54, 24, 2.1, wob=0.18), BLOOD_D)
-            d.fill(blob(-20, -30, 14, 20, 14, 4.0, wob=0.25), BLOOD_L, 0.8)
-            d.fill(blob(22, 26, 12, 16, 14, 1.0, wob=0.25), BLOOD_L, 0.8)
-            for x, y, r in ((-50, -62, 6), (48, -50, 5), (-54, 14, 5), (48, 22, 5.5), (18, -74, 4.5)):
-                d.fill(circle(x, y, r), BLOOD)
-            d.fill(ellipse(-28, -48, 9, 4, -30), "#ffffff", 0.35)
-            d.fill(ellipse(28, 34, 6, 3, -30), "#ffffff", 0.3)
+            d.fill(blob(0, -4, 52, 66, 30, 0.7, wob=0.12), "#e7868a")
+            d.fill(blob(-2, -6, 38, 52, 24, 2.1, wob=0.16), "#e06f79")
+            for x0, y0, x1, y1 in ((-30, -40, -22, 30), (-12, -52, -6, 44), (10, -46, 14, 38),
+                                   (28, -30, 32, 26)):
+                d.stroke("M%s,%s L%s,%s" % (x0, y0, x1, y1), "#d3606b", 3)
+            for x, y, r in ((-44, -50, 4), (42, -40, 3.5), (-48, 20, 3.5), (44, 30, 4), (16, -66, 3),
+                            (-20, 58, 3.5), (24, 56, 3)):
+                d.fill(circle(x, y, r), "#e27d84")
+            d.fill(ellipse(-24, -40, 10, 4, -30), "#ffffff", 0.3)
     hard_edges(d, draw)
 
 

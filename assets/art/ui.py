@@ -86,7 +86,7 @@ def ailment(d, i):
     elif i == 2:
         icons.eyedrop(d, c - 6, c + 6, 34)
     elif i == 3:
-        icons.icebag(d, c, c + 6, 36)
+        icons.bumped_head(d, c, c + 6, 36)
     elif i == 4:
         icons.tweezers(d, c, c, 36)
     elif i == 5:

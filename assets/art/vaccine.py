@@ -86,11 +86,11 @@ def ring(d, x, y, r=30):
     d.fill(circle(x, y, 5), P.RED)
 
 
-def plaster(d, x, y):
+def plaster(d, x, y, s=1.0):
     with d.group("rotate(-20 %s %s)" % (x, y)):
-        d.shape(rrect(x - 30, y - 11, 60, 22, 10), "#ffd1a1", "#f2b27a", off=(-1, -2), sw=3.5)
-        d.fill(rrect(x - 10, y - 8, 20, 16, 4), "#fff0de")
-        d.fill(heart(x, y, 5), "#ff8fa3")
+        d.shape(rrect(x - 30 * s, y - 11 * s, 60 * s, 22 * s, 10 * s), "#ffd1a1", "#f2b27a", off=(-1, -2), sw=3.5)
+        d.fill(rrect(x - 10 * s, y - 8 * s, 20 * s, 16 * s, 4 * s), "#fff0de")
+        d.fill(heart(x, y, 5 * s), "#ff8fa3")
 
 
 def background_6(d):
@@ -116,9 +116,15 @@ def background_6(d):
     with d.group("translate(100 0)"):
         d.fill(ellipse(300, Y(108), 120, 12), "#000000", 0.08)
         d.shape(rrect(200, Y(300), 200, 190, 12), "#fff4f8", "#f3d9e3", off=(-4, -5))
+        # two doors with sunk panels, round wooden knobs and a little heart sticker
         d.stroke("M300,%s V%s" % (Y(296), Y(116)), "#f0cddb", 3)
-        d.fill(circle(290, Y(210), 5), "#e8b8c8")
-        d.fill(circle(310, Y(210), 5), "#e8b8c8")
+        for x0 in (214, 312):
+            d.fill(rrect(x0, Y(280), 74, 152, 10), "#fbe7ef")
+            d.stroke(rrect(x0, Y(280), 74, 152, 10), "#f0cddb", 3)
+        for kx in (288, 312):
+            d.shape(circle(kx, Y(206), 8), P.WOOD, P.WOOD_D, off=(-1, -2), sw=3.5)
+        d.fill(heart(251, Y(236), 13), "#ff9fb5")
+        d.fill(ellipse(247, Y(241), 4, 2.5, -30), "#ffffff", 0.8)
         d.shape(rrect(190, Y(312), 220, 20, 8), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4.5)
         d.shape(rrect(220, Y(340), 110, 24, 8), "#e3e9f2", "#c7d0de", off=(-2, -2), sw=4)
         for cx, cy in ((244, Y(348)), (266, Y(352)), (288, Y(347))):
@@ -128,7 +134,7 @@ def background_6(d):
         d.fill(rrect(352, Y(392), 22, 14, 4), P.WHITE)
     T.first_aid_box(d, 990, Y(520))
     T.plant(d, 90, Y(95), 1.0)
-    T.rug(d, 693, Y(108), 300, 40, "#ffe8c7", "#f8d5a6", "#f0c48a")
+    T.rug(d, 693, Y(46), 310, 36, "#ffe8c7", "#f8d5a6", "#f0c48a")
 
 
 def props():

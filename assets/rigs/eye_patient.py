@@ -10,7 +10,9 @@ points, y down).
 Each eye has two ailment bones that the game fades as drops arrive: `leftRed` / `rightRed`, a
 red swollen rim under the eye, and `leftSore` / `rightSore` over it: a heavy lid, red veins, a
 welling tear, sand grains and a worried brow. They are children of the eye bones, so a blink
-(the eye squashed flat) squashes them too, and no movement touches their opacity. Movements:
+(the eye squashed flat) squashes them too, and no movement touches their opacity. When a drop
+lands the eye squeezes shut instead: the shut eye is drawn over them (fur, a chevron of pressed
+lids), leaving the red rim and the tears to show round it. Movements:
 idle, left, right (a drop lands in that eye), cured, smile (once, then the game plays happy),
 happy."""
 
@@ -45,17 +47,18 @@ BONES = [
     ("earL", "head", (-168, -200), 5, ["earL"]),
     ("earR", "head", (182, -200), 5, ["earR"]),
     ("mouth", "head", (7, -50), 21, ["mouth_sad", "mouth_o", "mouth_smile", "mouth_grin"]),
-    ("eyeL", "head", EYE_L, 23, ["eyeL_open", "eyeL_happy"]),
+    ("eyeL", "head", EYE_L, 23, ["eyeL_open", "eyeL_happy", "eyeL_shut"]),
     ("leftRed", "eyeL", EYE_L, 22, ["leftRed"]),
     ("leftSore", "eyeL", EYE_L, 24, ["leftSore"]),
-    ("eyeR", "head", EYE_R, 23, ["eyeR_open", "eyeR_happy"]),
+    ("eyeR", "head", EYE_R, 23, ["eyeR_open", "eyeR_happy", "eyeR_shut"]),
     ("rightRed", "eyeR", EYE_R, 22, ["rightRed"]),
     ("rightSore", "eyeR", EYE_R, 24, ["rightSore"]),
     ("trunk", "head", (7, -100), 26, ["trunk", "trunk_up"]),
 ]
 
 MOUTH = {"sad": 0, "o": 1, "smile": 2, "grin": 3}
-EYE = {"open": 0, "happy": 1}
+EYE = {"open": 0, "happy": 1, "shut": 2}
+SHUT_Z = 25  # a squeezed-shut eye covers the sore eye's lid and veins; its red rim and tears show round it
 TRUNK = {"down": 0, "up": 1}
 
 
@@ -149,8 +152,11 @@ def mouth(d, style):
             d.stroke(smooth([(x0 + sx * 38, -72), (x0 + sx * 20, -46), (x0 - sx * 6, -40)], closed=False),
                      P.OUTLINE, 5)
     elif style == "o":
-        sh = ellipse(-54, -48, 12, 14)
+        # a little "oh" beside the trunk's root: open, the tongue showing, so it reads as a mouth
+        sh = ellipse(-52, -46, 17, 14)
         d.fill(sh, P.MOUTH)
+        with d.group(clip=sh):
+            d.fill(ellipse(-50, -36, 12, 7), P.TONGUE)
         d.stroke(sh, P.OUTLINE, 4.5)
     else:  # grin: a wide open smile under the trunk, tongue showing
         sh = smooth([(-96, -74), (7, -58), (110, -74), (80, -22), (7, -8), (-66, -22)])
@@ -165,6 +171,15 @@ def eye(d, c, style, side):
     x, y = c
     if style == "happy":
         d.stroke(smooth([(x - 30, y + 8), (x, y - 22), (x + 30, y + 8)], closed=False), P.EYE, 14)
+        return
+    if style == "shut":
+        # squeezed tight after a drop: fur over the eye, the lids pressed into a chevron that
+        # points at the trunk, two creases beside it
+        s = -1 if side == "L" else 1
+        d.fill(ellipse(x, y, EYE_RX + 6, EYE_RY + 6), FUR)
+        d.stroke("M%s,%s L%s,%s L%s,%s" % (x + s * 22, y - 18, x - s * 16, y, x + s * 22, y + 18), P.EYE, 11)
+        for dy in (-14, 14):
+            d.stroke("M%s,%s l%s,%s" % (x + s * 34, y + dy * 1.2, s * 10, dy * 0.5), P.OUTLINE, 4)
         return
     d.shape(ellipse(x, y, EYE_RX, EYE_RY), P.WHITE, P.SHADE_WHITE, off=(-4, -6), sw=5)
     px, py = x + 3, y - 10  # looking up at the bottle
@@ -276,8 +291,10 @@ def reaction(side):
     s = -1 if side == "L" else 1
     other = "R" if side == "L" else "L"
     mv = Movement(name, 24, loop=False, durationTo=2)
-    mv.keys("eye" + side, [(0, dict(sy=1.0)), (3, dict(sy=0.12, sx=1.08), "quadOut"), (12, dict(sy=0.2, sx=1.06)),
-                           (18, dict(sy=1.06, sx=0.98), "backOut"), (24, dict(sy=1.0, sx=1.0))])
+    shut, opened = EYE["shut"], EYE["open"]
+    mv.keys("eye" + side, [(0, dict(d=opened)), (2, dict(d=shut, z=SHUT_Z, sx=1.08, sy=0.9), "quadOut"),
+                           (12, dict(d=shut, z=SHUT_Z, sx=1.04, sy=0.95)), (16, dict(d=opened, sy=1.06, sx=0.98), "backOut"),
+                           (24, dict(d=opened, sy=1.0, sx=1.0))])
     mv.keys("eye" + other, [(0, dict(sy=1.0)), (4, dict(sy=0.8)), (12, dict(sy=0.85)), (18, dict(sy=1.0)),
                             (24, dict(sy=1.0))])
     mv.keys("head", [(0, dict()), (4, dict(rot=3 * s, x=3 * s, y=-3), "quadOut"), (14, dict(rot=2 * s)),

@@ -17,7 +17,7 @@ BONES = [
 
 def draw(d, part, costume):
     if part == "jug":
-        F.jug(d, -F.JUG_W / 2, -F.JUG_H / 2)
+        F.jug_in_box(d, -F.JUG_W / 2, -F.JUG_H / 2)
     else:
         d.fill(ellipse(5, 15, 16, 3), "#ffffff", 0.7)
 

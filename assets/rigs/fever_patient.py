@@ -12,6 +12,8 @@ bone the game adds to it at (270, 0) units, turned 90 degrees, lies upright 202.
 the head joint: on the forehead. Movements: idle, measure_start, measure_hold (loops),
 measure_end, drink_1, drink_2 (loops), drink_3, smile, happy (loops)."""
 
+import math
+
 from lib import moves
 from lib import palette as P
 from lib.rig import Movement
@@ -27,6 +29,10 @@ FOX = V.Placed(A.FOX, K, -8.7, 467.75)
 HEAD = (30, 57.5)
 MOUTH = (64, 20)
 CUP = (55, 147)
+# the right paw at the end of its arm (figure points): drawn again over the cup while the fox
+# drinks, so the paw holds the cup instead of hiding behind it
+HAND = ((-8.7 + 60 * K), 467.75 - 84 * K)
+HELD = (-40, 0)  # the held cup's middle from the paw on its handle
 E = V.E
 M = V.M
 REST_ROT = {"head": -90}
@@ -43,6 +49,8 @@ BONES = [
     ("thermo", "head", MOUTH, 24, ["thermo"], -1),
     ("blanket", None, (20, 230), 26, ["blanket"]),
     ("cup", None, CUP, 30, ["cup_full", "cup_empty"], -1),
+    ("heldcup", "armR", HAND, 31, ["held_full", "held_empty"], -1),
+    ("hand", "heldcup", HAND, 32, ["hand"], -1),
 ]
 
 
@@ -91,6 +99,17 @@ def flush(d):
         d.stroke(smooth([(x, -110), (x - 8, -130), (x + 6, -150), (x - 4, -172)], closed=False), "#ff8a7a", 5)
 
 
+def hand(d):
+    """The paw round the cup's handle: the dark paw with three fingers curled over the cup's
+    side, pointing at the cup."""
+    x, y = HAND
+    dark = A.FOX.dark
+    d.shape(ellipse(x + 2, y, 26, 25), dark, P.darker(dark, 0.18), off=(3, -3), sw=4.5)
+    for k, dy in enumerate((-15, 0, 15)):
+        d.shape(ellipse(x - 22 + abs(dy) * 0.25, y + dy, 10, 8), dark, None, sw=4)
+    d.fill(ellipse(x + 6, y - 8, 7, 5), P.lighter(dark, 0.3), 0.7)
+
+
 def thermo(d):
     """The thermometer held in the mouth, sticking out to the right."""
     mx, my = MOUTH
@@ -107,6 +126,10 @@ def draw(d, part, costume):
         flush(d)
     elif part == "thermo":
         thermo(d)
+    elif part == "hand":
+        hand(d)
+    elif part in ("held_full", "held_empty"):
+        F.cup(d, HAND[0] + HELD[0], HAND[1] + HELD[1], level=1.0 if part == "held_full" else 0.0)
     elif part == "cup_full":
         F.cup(d, CUP[0], CUP[1], level=1.0)
     elif part == "cup_empty":
@@ -187,16 +210,54 @@ def measure_end():
     return mv
 
 
-ARM_UP = dict(rot=-158, x=-6, y=10, z=29)  # in front of the blanket and the head
-CUP_AT_MOUTH = dict(x=30, y=112, rot=-28)
+# Drinking: the paw holds the cup by its handle. While the fox drinks, the cup it holds is a
+# bone on the arm (heldcup), so cup and paw cannot drift apart; the cup on the tray is swapped
+# for it at the moment the paw reaches the tray. A pose names where the held cup's middle is
+# and how it tilts, and the arm's turn; the shoulder is placed to match (hidden under the
+# blanket while the paw reaches up to the tray, at the shoulder at the mouth).
+ARM_J = FOX.joint("armR")
+REACH = (HAND[0] - ARM_J[0], HAND[1] - ARM_J[1])
+ARM_Z = 25  # behind the blanket's edge, in front of the face
+
+
+def turned(v, deg):
+    a = math.radians(deg)
+    return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
+
+
+def hold_pose(cup_at, tilt, arm_rot):
+    """The arm's and the held cup's keys for the held cup's middle at cup_at (figure points)."""
+    off = turned(HELD, tilt)
+    paw = (cup_at[0] - off[0], cup_at[1] - off[1])
+    reach = turned(REACH, arm_rot)
+    shoulder = (paw[0] - reach[0], paw[1] - reach[1])
+    arm = dict(rot=arm_rot, x=shoulder[0] - ARM_J[0], y=ARM_J[1] - shoulder[1], z=ARM_Z)
+    return arm, dict(rot=tilt - arm_rot)
+
+
+ON_TRAY = hold_pose(CUP, 0, -155)
+UNDER_BLANKET = (dict(ON_TRAY[0], y=ON_TRAY[0]["y"] - 100), ON_TRAY[1])
+AT_MOUTH = hold_pose((85, 35), -28, -155)
+TIPPED = hold_pose((78, 36), -40, -160)
+
+
+def held(mv, frame, pose, d):
+    arm, cup = pose
+    mv.key("armR", frame, **arm)
+    mv.key("heldcup", frame, d=d, **cup)
+    mv.key("hand", frame, "step", d=0 if d >= 0 else -1)
 
 
 def drink_1():
-    """A paw comes out from under the blanket, takes the cup from the tray and lifts it."""
+    """A paw comes out from under the blanket, takes the cup from the tray by its handle and
+    lifts it to the mouth."""
     mv = Movement("drink_1", 24, loop=False, durationTo=2)
-    mv.keys("cup", [(0, dict(d=0)), (6, dict(d=0, y=6), "quadIn"), (20, dict(d=0, **CUP_AT_MOUTH)),
-                    (24, dict(d=0, **CUP_AT_MOUTH))])
-    mv.keys("armR", [(0, dict(rot=-40, z=29)), (6, dict(rot=-90, z=29)), (20, dict(**ARM_UP)), (24, dict(**ARM_UP))])
+    mv.key("cup", 0, "step", d=0).key("cup", 8, "step", d=-1).key("cup", 24, "step", d=-1)
+    held(mv, 0, UNDER_BLANKET, -1)
+    mv.key("heldcup", 7, "step", d=-1)
+    held(mv, 8, ON_TRAY, 0)
+    held(mv, 20, AT_MOUTH, 0)
+    held(mv, 24, AT_MOUTH, 0)
     mv.keys("head", [(0, dict()), (20, dict(rot=-4, y=2)), (24, dict(rot=-4, y=2))])
     mv.key("eyes", 0, "step", d=E["sad"]).key("eyes", 16, "step", d=E["open"]).key("eyes", 24, "step", d=E["open"])
     mv.key("mouth", 0, "step", d=M["sad"]).key("mouth", 14, "step", d=M["open"]).key("mouth", 24, "step", d=M["open"])
@@ -206,9 +267,10 @@ def drink_1():
 def drink_2():
     """Gulp, gulp: the cup tips up and the head goes back with each swallow."""
     mv = Movement("drink_2", 24, loop=True, durationTo=3)
-    up = dict(CUP_AT_MOUTH, rot=-40, y=116)
-    mv.keys("cup", [(0, dict(d=0, **CUP_AT_MOUTH)), (12, dict(d=0, **up)), (24, dict(d=0, **CUP_AT_MOUTH))])
-    mv.keys("armR", [(0, dict(**ARM_UP)), (12, dict(rot=-164, x=-6, y=14, z=29)), (24, dict(**ARM_UP))])
+    moves.hold(mv, "cup", d=-1)
+    held(mv, 0, AT_MOUTH, 0)
+    held(mv, 12, TIPPED, 0)
+    held(mv, 24, AT_MOUTH, 0)
     mv.keys("head", [(0, dict(rot=-4, y=2)), (12, dict(rot=-8, y=4)), (24, dict(rot=-4, y=2))])
     mv.keys("body", [(0, dict()), (6, dict(sy=1.02)), (12, dict()), (18, dict(sy=1.02)), (24, dict())])
     mv.key("eyes", 0, "step", d=E["closed"]).key("eyes", 24, "step", d=E["closed"])
@@ -218,13 +280,19 @@ def drink_2():
 
 
 def drink_3():
-    """All gone: the empty cup goes back to the tray and vanishes with a pop, the paw goes back
-    under the blanket; a little better already."""
+    """All gone: the paw puts the empty cup back on the tray and goes under the blanket, the cup
+    vanishes with a pop; a little better already."""
     mv = Movement("drink_3", 36, loop=False, durationTo=2)
-    mv.keys("cup", [(0, dict(d=1, **CUP_AT_MOUTH)), (14, dict(d=1), "quadOut"), (24, dict(d=1)),
+    held(mv, 0, AT_MOUTH, 1)
+    held(mv, 14, ON_TRAY, 1)
+    mv.key("heldcup", 15, "step", d=-1)
+    held(mv, 15, ON_TRAY, -1)
+    held(mv, 24, UNDER_BLANKET, -1)
+    mv.key("armR", 36, z=ARM_Z)
+    mv.key("heldcup", 36, "step", d=-1).key("hand", 36, "step", d=-1)
+    mv.keys("cup", [(0, dict(d=-1)), (14, dict(d=-1)), (15, dict(d=1)), (24, dict(d=1)),
                     (28, dict(d=1, sx=1.15, sy=1.15), "quadIn"), (32, dict(d=1, sx=0.2, sy=0.2, op=0)),
                     (33, dict(d=-1)), (36, dict(d=-1))])
-    mv.keys("armR", [(0, dict(**ARM_UP)), (14, dict(rot=-90, z=29)), (24, dict(rot=-30, z=29)), (36, dict())])
     mv.keys("head", [(0, dict(rot=-4, y=2)), (18, dict(rot=2)), (36, dict())])
     mv.key("eyes", 0, "step", d=E["open"]).key("eyes", 24, "step", d=E["sad"]).key("eyes", 36, "step", d=E["sad"])
     mv.key("mouth", 0, "step", d=M["smile"]).key("mouth", 24, "step", d=M["sad"]).key("mouth", 36, "step", d=M["sad"])

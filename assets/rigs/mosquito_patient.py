@@ -89,8 +89,13 @@ def draw(d, part, costume):
         O.limb(d, SHIN_R[0], SHIN_R[1], 28, 22, G.fur, G.fur_d)
         O.limb(d, THIGH_R[0], THIGH_R[1], 36, 30, G.fur, G.fur_d)
         x, y = SHIN_R[1]
-        d.shape(smooth([(x - 26, y - 6), (x + 30, y - 4), (x + 50, y + 10), (x + 30, y + 22), (x - 24, y + 20)],
-                       tension=0.7), G.light, G.light_d, off=(-3, -3), sw=4.5)
+        # the foot flat on the rug, a round heel and three toes at its front
+        d.shape(smooth([(x - 24, y - 4), (x + 6, y - 12), (x + 32, y - 4), (x + 50, y + 8), (x + 52, y + 20),
+                        (x + 36, y + 27), (x - 6, y + 27), (x - 26, y + 18)], tension=0.8),
+                G.light, G.light_d, off=(-3, -3), sw=4.5)
+        for tx in (30, 40, 48):
+            d.stroke(smooth([(x + tx - 2, y + 6 + (tx - 30) * 0.3), (x + tx + 2, y + 14 + (tx - 30) * 0.2),
+                             (x + tx, y + 22)], closed=False), G.light_d, 3)
     elif part == "legL":
         O.limb(d, LEG_L[0], LEG_L[1], 32, 22, P.darker(G.fur, 0.06), G.fur_d)
         x, y = LEG_L[1]

@@ -1,6 +1,8 @@
 """The thorn patient: the lobby's yellow giraffe (patient 4), sitting on the floor after its fall
-into the thorn bush, legs stretched out to screen right, one arm held up to the doctor and the
-other out to the side. Body, neck, head and face are the lobby's parts at 1.45 times the lobby
+into the thorn bush: the near leg stretched out to screen right with its knee a little bent, the
+far knee drawn up behind it, one arm held up to the doctor and the other out to the side. Both
+arms grow from the shoulders at the sides of the body, below the neck, and pass behind the body
+so its outline covers the joint; the tail curls up and droops its tuft on the floor. Body, neck, head and face are the lobby's parts at 1.45 times the lobby
 size; the sitting limbs are drawn here in the same colours.
 
 Registration point: 140 points above the floor, in the middle of the figure; the game stands it
@@ -36,12 +38,14 @@ SPOTS = [
     ((0, 82), "body", 200),
     ((-85, 96), "tail", -120),
 ]
-ARM_R = ((97, -11), (178, -76))
-ARM_L = ((-34, -11), (-118, -48))
-LEG_R = ((50, 125), (205, 138))
-LEG_L = ((5, 116), (198, 114))
+# shoulder, elbow, hand
+ARM_R = ((100, 34), (130, -20), (186, -80))
+ARM_L = ((-28, 30), (-76, -4), (-116, -44))
+# hip, knee, hoof: the near leg almost straight, the far one with its knee up behind it
+LEG_R = ((40, 136), (125, 102), (212, 142))
+LEG_L = ((20, 110), (142, 44), (216, 94))
 TAIL = (-37, 82)
-LIMB_Z = {"tail": 2, "legL": 4, "armL": 8, "body": 10, "legR": 12, "head": 20, "armR": 24}
+LIMB_Z = {"tail": 1, "legL": 3, "armL": 5, "armR": 7, "body": 10, "legR": 12, "head": 20}
 
 
 def lobby(lx, ly):
@@ -76,40 +80,50 @@ def lobby_part(d, part):
         A.draw_part(d, G, part)
 
 
-def leg(d, p0, p1, far):
+def leg(d, hip, knee, hoof, far):
+    """A thigh and a shin meeting at a round knee, spots on both, the hoof's sole to the right."""
     fur, shade = (P.darker(G.fur, 0.06), G.fur_d) if far else (G.fur, G.fur_d)
-    shape = O.limb(d, p0, p1, 27, 15, fur, shade)
-    with d.group(clip=shape):
-        (x0, y0), (x1, y1) = p0, p1
-        for t, r in ((0.3, 10), (0.55, 8), (0.78, 7)):
-            A.spots(d, [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - 6, r)], G)
-    d.stroke(shape, P.OUTLINE, 5)
-    x, y = p1
-    hoof = smooth([(x - 4, y - 24), (x + 14, y - 22), (x + 20, y + 2), (x + 16, y + 22), (x - 2, y + 20), (x - 8, y)],
-                  tension=0.6)
-    d.shape(hoof, G.dark, P.darker(G.dark, 0.3), off=(-3, -2), sw=4.5)
+    for p0, p1, r0, r1, ts in ((knee, hoof, 20, 15, (0.4, 0.75)), (hip, knee, 27, 21, (0.35, 0.75))):
+        shape = O.limb(d, p0, p1, r0, r1, fur, shade)
+        with d.group(clip=shape):
+            (x0, y0), (x1, y1) = p0, p1
+            A.spots(d, [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - 4, 9 - 2 * k) for k, t in enumerate(ts)], G)
+        d.stroke(shape, P.OUTLINE, 5)
+    # the knee's crease, so the bend reads
+    kx, ky = knee
+    d.stroke(smooth([(kx - 12, ky + 10), (kx - 2, ky + 16), (kx + 8, ky + 13)], closed=False), G.fur_d, 3)
+    x, y = hoof
+    hoof_shape = smooth([(x - 4, y - 24), (x + 14, y - 22), (x + 20, y + 2), (x + 16, y + 22), (x - 2, y + 20),
+                         (x - 8, y)], tension=0.6)
+    d.shape(hoof_shape, G.dark, P.darker(G.dark, 0.3), off=(-3, -2), sw=4.5)
     d.stroke("M%s,%s L%s,%s" % (x + 17, y - 2, x + 8, y), P.OUTLINE, 3)
 
 
-def arm(d, p0, p1):
-    shape = O.limb(d, p0, p1, 20, 14, G.fur, G.fur_d)
-    with d.group(clip=shape):
-        (x0, y0), (x1, y1) = p0, p1
-        A.spots(d, [(x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.45 + 6, 8)], G)
-    d.stroke(shape, P.OUTLINE, 5)
-    x, y = p1
+def arm(d, shoulder, elbow, hand):
+    for p0, p1, r0, r1 in ((shoulder, elbow, 20, 16), (elbow, hand, 16, 14)):
+        shape = O.limb(d, p0, p1, r0, r1, G.fur, G.fur_d)
+        with d.group(clip=shape):
+            (x0, y0), (x1, y1) = p0, p1
+            A.spots(d, [(x0 + (x1 - x0) * 0.5, y0 + (y1 - y0) * 0.5 + 5, 7)], G)
+        d.stroke(shape, P.OUTLINE, 5)
+    x, y = hand
     d.shape(ellipse(x, y, 21, 19), G.dark, P.darker(G.dark, 0.25), off=(-3, -3), sw=4.5)
     d.stroke("M%s,%s L%s,%s" % (x - 4, y - 6, x + 6, y + 8), P.OUTLINE, 3)
 
 
 def tail(d):
+    """A thin rope of a tail that arches up from the back and hangs its dark tuft (over the
+    seventh thorn's place) down to the floor."""
     x, y = TAIL
-    path = smooth([(x, y), (x - 22, y + 10), (x - 44, y + 14), (x - 62, y + 14)], closed=False)
-    d.stroke(path, P.OUTLINE, 12)
-    d.stroke(path, G.fur, 5)
-    tuft = smooth([(x - 60, y + 2), (x - 44, y + 12), (x - 52, y + 30), (x - 66, y + 34), (x - 70, y + 16)],
-                  tension=0.8)
+    path = smooth([(x + 4, y + 2), (x - 14, y - 10), (x - 34, y - 14), (x - 46, y - 4), (x - 50, y + 10)],
+                  closed=False)
+    d.stroke(path, P.OUTLINE, 13)
+    d.stroke(path, G.fur, 6)
+    tuft = smooth([(x - 58, y + 4), (x - 42, y + 4), (x - 36, y + 18), (x - 40, y + 34), (x - 48, y + 42),
+                   (x - 56, y + 34), (x - 64, y + 38), (x - 64, y + 20)], tension=0.8)
     d.shape(tuft, G.dark, P.darker(G.dark, 0.3), off=(-3, -3), sw=4)
+    for dx in (-6, 4):
+        d.stroke("M%s,%s l%s,%s" % (x - 50 + dx, y + 18, dx * 0.3, 14), P.darker(G.dark, 0.3), 2.5)
 
 
 def draw(d, part, costume):

@@ -41,8 +41,13 @@ def draw(d, part, costume):
     d.shape(pot, "#ff9f8a", "#e67d6a", off=(-4, -5), sw=5)
     d.shape(smooth([(-84, -150), (84, -150), (84, -124), (-84, -124)], tension=0.3), "#ffb4a2", "#f0937f",
             off=(-2, -2), sw=4.5)
-    d.fill(circle(0, -64, 18), P.WHITE, 0.85)
-    d.fill(smooth([(-8, -74), (8, -74), (8, -54), (-8, -54)], tension=0.2), "#ff9f8a")
+    # a daisy painted on the pot, and a band of dots under the rim
+    for k in range(6):
+        a = math.radians(k * 60 + 15)
+        d.shape(ellipse(13 * math.cos(a), -64 + 13 * math.sin(a), 10, 6.5, k * 60 + 15), P.WHITE, None, sw=2.5)
+    d.shape(circle(0, -64, 8), P.YELLOW, P.YELLOW_D, off=(-1, -1), sw=2.5)
+    for k in range(7):
+        d.fill(circle(-48 + k * 16, -108, 3.2), "#ffd0c4")
 
 
 BONES = [("bush", None, (0, 0), 1, ["bush"])]

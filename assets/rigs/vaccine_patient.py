@@ -1,12 +1,14 @@
 """The vaccination patient: the lobby's fennec fox (patient 6, blue scarf), drawn from the same
-parts at 1.3 times the lobby size, standing and holding its far arm out to the left for the shot,
-a little scared.
+parts at 2.15 times the lobby size so that it fills the room as closely as the other patients (its
+very large ears stay clear of the top edge), standing and holding its far arm out to the left and a
+little down for the shot, a little scared.
 
-Registration point in the middle of the body; the game stands it at P = (cx, cy - 100) at design
-scale 0.7, so a figure point times 0.7 is a screen offset from P (y down). The injection spot is
-on the outstretched arm at (-133, -34), under the game's wipe area (P + (-118, -1), 50 x 50 on
-screen); the syringe in the arm runs from its plunger at (-350, -136), under the two tap areas,
-down to its needle tip on the spot, 25 degrees like the tap areas.
+Registration point in the upper middle of the body; the game stands it at P = (cx, cy - 100) at
+design scale 0.7, so a figure point times 0.7 is a screen offset from P (y down). The injection spot
+is on the upper arm, just out from the shoulder, at (-133, -34), under the game's wipe area
+(P + (-118, -1), 50 x 50 on screen); the syringe in the arm runs from its plunger at (-350, -136),
+under the two tap areas, down to its needle tip on the spot, 25 degrees like the tap areas. The
+bushy tail is swept down behind the legs, so nothing but the arm lies under the spot and the syringe.
 
 Bones of the treatment: `mark` (the wiped spot) and `ring` (the target ring), both on the arm and
 switched by the game; `syringe` with its `plunger`, and `plaster` after the shot. Movements:
@@ -19,12 +21,15 @@ from art import vaccine as VC
 from rigs import vignette_common as V
 
 NAME = "vaccine_patient"
-K = 1.3
-BOX = (-381, -336, 600, 510)
-FEN = V.Placed(A.FENNEC, K, -11, 148)
+K = 2.15
+BOX = (-390, -534, 660, 822)
+# The feet stand low and a little left of the registration point: the shoulder then comes down
+# beside the spot, so the spot falls on the upper arm rather than out at the paw.
+FEN = V.Placed(A.FENNEC, K, -12, 258)
 SPOT = (-133, -34)
 SYR_TL = (SPOT[0] - VC.SYR_B[0], SPOT[1] - VC.SYR_B[1])
-ARM_TURN = 84  # the far arm held out to the left
+ARM_TURN = 52  # the far arm held out to the left, a little down, its upper arm under the spot
+TAIL_TURN = -34  # the tail swept down behind the legs, out from under the arm
 E = V.E
 M = V.M
 
@@ -46,12 +51,15 @@ def draw(d, part, costume):
     if part == "armL":
         with d.group("rotate(%s %s %s)" % (ARM_TURN, jx, jy)):
             FEN.draw(d, "armL")
+    elif part == "tail":
+        with d.group("rotate(%s %s %s)" % ((TAIL_TURN,) + FEN.joint("tail"))):
+            FEN.draw(d, "tail")
     elif part == "mark":
-        VC.mark(d, *SPOT)
+        VC.mark(d, *SPOT, r=27)
     elif part == "ring":
         VC.ring(d, *SPOT)
     elif part == "plaster":
-        VC.plaster(d, *SPOT)
+        VC.plaster(d, *SPOT, s=1.3)
     elif part.startswith("syr_"):
         fill = {"syr_full": 1.0, "syr_half": 0.5, "syr_empty": 0.0}[part]
         VC.syringe(d, SYR_TL[0], SYR_TL[1], fill=fill, part="barrel")
@@ -182,14 +190,14 @@ def smile():
     mv = Movement("smile", 36, loop=True, durationTo=4)
     mv.keys("plaster", [(0, dict(d=0)), (36, dict(d=0))])
     for fr, v, e in [(0, dict(), "quadIn"), (4, dict(y=-6, sy=0.92, sx=1.06), "quadOut"),
-                     (12, dict(y=36, sy=1.05, sx=0.97), "quadIn"), (20, dict(sy=0.92, sx=1.06), "quadOut"),
+                     (12, dict(y=28, sy=1.03, sx=0.98), "quadIn"), (20, dict(sy=0.92, sx=1.06), "quadOut"),
                      (28, dict(), "linear"), (36, dict(), "linear")]:
         mv.key("body", fr, e, **v)
     for leg, s in (("legL", 1), ("legR", -1)):
-        mv.keys(leg, [(0, dict()), (4, dict(y=-2)), (12, dict(y=36, rot=12 * s)), (20, dict()), (36, dict())])
-    mv.keys("armL", [(0, dict()), (12, dict(rot=40)), (28, dict(rot=30)), (36, dict())])
-    mv.keys("armR", [(0, dict(rot=-10)), (12, dict(rot=-150)), (28, dict(rot=-130)), (36, dict(rot=-10))])
-    mv.keys("head", [(0, dict()), (12, dict(rot=-6, y=4)), (20, dict(rot=4)), (36, dict())])
+        mv.keys(leg, [(0, dict()), (4, dict(y=-2)), (12, dict(y=28, rot=12 * s)), (20, dict()), (36, dict())])
+    mv.keys("armL", [(0, dict()), (12, dict(rot=75)), (28, dict(rot=60)), (36, dict())])
+    mv.keys("armR", [(0, dict(rot=-10)), (12, dict(rot=-125)), (28, dict(rot=-110)), (36, dict(rot=-10))])
+    mv.keys("head", [(0, dict()), (12, dict(rot=-4)), (20, dict(rot=4)), (36, dict())])
     moves.sway(mv, "tail", 18.0, period=12)
     moves.hold(mv, "eyes", d=E["closed"])
     moves.hold(mv, "mouth", d=M["grin"])

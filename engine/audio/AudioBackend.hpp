@@ -23,10 +23,13 @@ inline constexpr std::size_t soundFileLimit(SoundKind kind) {
 }
 
 // A decoded (or opened, for streamed music) sound file; what it holds is the backend's business.
-// Clips are shared: the engine caches them for its lifetime and hands them back to the backend.
+// Clips are shared: the engine caches them and hands them back to the backend.
 class AudioClip {
   public:
     virtual ~AudioClip() = default;
+    // The memory the decoded sound holds, bytes (0 when it holds none worth counting). The engine
+    // keeps the effects it caches within a limit by this figure.
+    virtual std::size_t bytes() const { return 0; }
 };
 
 // One play request: the name the game asked for, the file it resolved to, and whether it loops.

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <map>
@@ -41,6 +42,7 @@ struct AudioEngine::State {
     struct Clip {
         Status status = Status::Loading;
         std::shared_ptr<AudioClip> clip;
+        std::uint64_t lastUse = 0;
     };
 
     explicit State(std::unique_ptr<AudioBackend> b) : backend(std::move(b)) {}
@@ -60,6 +62,10 @@ struct AudioEngine::State {
     std::set<int> duckers;
     float duckVolume = 0.5f;
     bool duckWatch = false;
+    // The effects started and the file each plays, so that a clip sounding is never let go.
+    std::map<int, ClipKey> started;
+    std::uint64_t uses = 0;
+    std::size_t effectCacheLimit = EFFECT_CACHE_LIMIT;
 
     bool sounding(int handle) const {
         return waitingEffects.count(handle) > 0 || backend->isEffectPlaying(handle);
@@ -74,10 +80,43 @@ struct AudioEngine::State {
         return !duckers.empty();
     }
 
+    void startEffectNow(int handle, const SoundRequest& request, Clip& entry) {
+        entry.lastUse = ++uses;
+        if (started.size() >= 64)
+            std::erase_if(started, [this](const auto& entry) { return !sounding(entry.first); });
+        started[handle] = {SoundKind::Effect, request.fullPath};
+        backend->startEffect(handle, request, entry.clip);
+    }
+
+    // Lets the least recently used effects that are not sounding go until the rest fit the limit.
+    void trimEffects() {
+        std::size_t held = 0;
+        std::vector<std::map<ClipKey, Clip>::iterator> idle;
+        for (auto it = clips.begin(); it != clips.end(); ++it) {
+            if (it->first.first != SoundKind::Effect || !it->second.clip) continue;
+            held += it->second.clip->bytes();
+            idle.push_back(it);
+        }
+        if (held <= effectCacheLimit) return;
+        std::erase_if(started, [this](const auto& entry) { return !sounding(entry.first); });
+        std::set<ClipKey> busy;
+        for (const auto& entry : started)
+            busy.insert(entry.second);
+        std::erase_if(idle, [&busy](const auto& it) { return busy.count(it->first) > 0; });
+        std::sort(idle.begin(), idle.end(),
+                  [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+        for (auto it : idle) {
+            if (held <= effectCacheLimit) break;
+            held -= it->second.clip->bytes();
+            clips.erase(it);
+        }
+    }
+
     void finishLoad(const ClipKey& key, std::shared_ptr<AudioClip> clip, const std::string& error) {
         Clip& entry = clips[key];
         entry.status = clip ? Status::Ready : Status::Failed;
         entry.clip = std::move(clip);
+        entry.lastUse = ++uses;
         if (!entry.clip) complain("cannot load \"" + key.second + "\": " + error);
 
         if (key.first == SoundKind::Music) {
@@ -95,8 +134,9 @@ struct AudioEngine::State {
             int handle = it->first;
             SoundRequest request = std::move(it->second);
             it = waitingEffects.erase(it);
-            if (entry.clip) backend->startEffect(handle, request, entry.clip);
+            if (entry.clip) startEffectNow(handle, request, entry);
         }
+        trimEffects();
     }
 };
 
@@ -241,7 +281,7 @@ int AudioEngine::startEffect(const std::string& name, bool loop) {
     if (loop) state.looping.push_back(handle);
     SoundRequest request{name, fullPath, loop};
     if (found != state.clips.end() && found->second.status == State::Status::Ready) {
-        state.backend->startEffect(handle, request, found->second.clip);
+        state.startEffectNow(handle, request, found->second);
         return handle;
     }
     state.waitingEffects.emplace(handle, std::move(request));
@@ -278,6 +318,11 @@ void AudioEngine::setEffectsVolume(float volume) {
 
 float AudioEngine::getEffectsVolume() const {
     return state_->effectsVolume;
+}
+
+void AudioEngine::setEffectCacheLimit(std::size_t bytes) {
+    state_->effectCacheLimit = bytes;
+    state_->trimEffects();
 }
 
 void AudioEngine::preloadEffect(const std::string& name) {

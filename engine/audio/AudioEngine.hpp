@@ -5,12 +5,18 @@
 // apply). A file is loaded the first time it is asked for: decoding runs in the background and the
 // result is handed to the UI thread through MainQueue, so a sound asked for before its file is
 // loaded starts at the next MainQueue drain (the start of a frame) — unless it was stopped or
-// replaced meanwhile. Loaded files stay loaded for the engine's lifetime.
+// replaced meanwhile.
 //
 // Failures never stop the game: a name that resolves to no file gives no sound, handle 0 and one
 // console line; a file that exists but cannot be decoded gets a handle at once (the decoding comes
 // later) that never sounds, one console line when the decoding fails, and handle 0 on every later
-// request. Volumes are in [0, 1] (values outside are clamped). All calls come from the UI thread.
+// request.
+//
+// Decoded effects are kept for the next time they are played, within a limit: when the effects
+// not sounding hold more than it, the least recently used are let go and decoded again when they
+// are next asked for (a voice clip decoded whole holds about 180 KB a second, and a rotation of
+// patients plays dozens of them once each). Music streams and is kept. Volumes are in [0, 1] (values outside
+// are clamped). All calls come from the UI thread.
 #pragma once
 
 #include <cstddef>
@@ -63,6 +69,10 @@ class AudioEngine {
     std::size_t getLoopingEffectCount();
     void setEffectsVolume(float volume);
     float getEffectsVolume() const;
+
+    // The bytes of decoded effects kept while not sounding (default EFFECT_CACHE_LIMIT).
+    static constexpr std::size_t EFFECT_CACHE_LIMIT = 8u << 20;
+    void setEffectCacheLimit(std::size_t bytes);
 
     // Loads a file ahead of its first use, so that it starts at once when played.
     void preloadEffect(const std::string& name);

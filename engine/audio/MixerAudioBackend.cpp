@@ -16,6 +16,7 @@ class ChunkClip final : public AudioClip {
   public:
     explicit ChunkClip(Mix_Chunk* chunk) : chunk(chunk) {}
     ~ChunkClip() override { Mix_FreeChunk(chunk); }
+    std::size_t bytes() const override { return chunk->alen; }
     Mix_Chunk* chunk;
 };
 

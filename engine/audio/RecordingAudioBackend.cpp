@@ -5,6 +5,19 @@
 
 namespace stage {
 
+namespace {
+
+class SizedClip final : public AudioClip {
+  public:
+    explicit SizedClip(std::size_t bytes) : bytes_(bytes) {}
+    std::size_t bytes() const override { return bytes_; }
+
+  private:
+    std::size_t bytes_;
+};
+
+}  // namespace
+
 void RecordingAudioBackend::record(Event::Type type, const std::string& name, const std::string& path,
                                    int handle, bool loop) {
     events_.push_back({type, clock_ ? clock_() : 0.0, name, path, handle, loop});
@@ -38,8 +51,17 @@ RecordingAudioBackend& RecordingAudioBackend::installShared() {
 
 std::shared_ptr<AudioClip> RecordingAudioBackend::decode(SoundKind kind, const std::string& fullPath,
                                                          std::string& error) {
+    {
+        std::lock_guard<std::mutex> lock(decodedMutex_);
+        decoded_.push_back(fullPath);
+    }
     if (!probeSoundFile(fullPath, kind, error)) return nullptr;
-    return std::make_shared<AudioClip>();
+    return std::make_shared<SizedClip>(clipBytes_);
+}
+
+std::vector<std::string> RecordingAudioBackend::decodedPaths() const {
+    std::lock_guard<std::mutex> lock(decodedMutex_);
+    return decoded_;
 }
 
 void RecordingAudioBackend::startMusic(const SoundRequest& request, const std::shared_ptr<AudioClip>&) {

@@ -8,8 +8,11 @@
 // setDecodesInBackground(true) moves it to the loading thread like a real device.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,10 @@ class RecordingAudioBackend final : public AudioBackend {
     // Seconds; the default clock always says 0.
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     void setDecodesInBackground(bool background) { background_ = background; }
+    // What each decoded clip says it holds (0 by default, so the engine never lets one go).
+    void setClipBytes(std::size_t bytes) { clipBytes_ = bytes; }
+    // Files decoded so far, in order (the same file again when it was let go and asked for anew).
+    std::vector<std::string> decodedPaths() const;
 
     const std::vector<Event>& events() const { return events_; }
     // The events of one type, in order.
@@ -80,6 +87,9 @@ class RecordingAudioBackend final : public AudioBackend {
 
     std::function<double()> clock_;
     bool background_ = false;
+    std::atomic<std::size_t> clipBytes_{0};
+    mutable std::mutex decodedMutex_;  // decode() may run on the loading thread
+    std::vector<std::string> decoded_;
     std::vector<Event> events_;
     std::string currentMusic_;
     std::string currentMusicPath_;

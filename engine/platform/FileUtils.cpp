@@ -21,9 +21,13 @@ std::string withSlash(std::string path) {
     return path;
 }
 
-bool isRegularFile(const std::string& path) {
+// What stands in a file's place: anything there but a folder. A FIFO or a device where a file
+// should be is found, so that its read refuses it and says so, as for any damaged file, rather
+// than passing it over for one further down the search paths without a word.
+bool isFileInPlace(const std::string& path) {
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
+    const fs::file_status status = fs::status(path, ec);
+    return !path.empty() && fs::exists(status) && !fs::is_directory(status);
 }
 
 std::string withNumber(const char* before, std::uint64_t n, const char* after) {
@@ -148,14 +152,14 @@ std::string FileUtils::candidate(const std::string& base, const std::string& nam
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
-    if (fs::path(name).is_absolute()) return isRegularFile(name) ? name : "";
+    if (fs::path(name).is_absolute()) return isFileInPlace(name) ? name : "";
     std::lock_guard lock(mutex_);
     for (const auto& base : searchPaths_) {
         std::string path = candidate(base, name);
-        if (isRegularFile(path)) return path;
+        if (isFileInPlace(path)) return path;
     }
     std::string path = root_ + name;
-    return isRegularFile(path) ? path : "";
+    return isFileInPlace(path) ? path : "";
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {

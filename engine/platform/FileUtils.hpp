@@ -1,8 +1,9 @@
 // FileUtils: finds the game's files through an ordered list of search paths.
 //
 // A file name such as "music_en/click.ogg" is tried under each search path in the order the paths
-// were added, then under the root folder itself; the first existing regular file wins. That is how
-// desktop builds let "pre_res/" override "res/". Relative search paths are relative to the root
+// were added, then under the root folder itself; the first one there wins (anything but a folder:
+// a FIFO in the way is found, and its read refuses it). That is how desktop builds let "pre_res/"
+// override "res/". Relative search paths are relative to the root
 // folder (by default the current directory); absolute search paths and absolute file names are used
 // as they are. Nothing is cached: a file that appears later is found on the next call.
 //

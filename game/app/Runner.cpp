@@ -280,7 +280,7 @@ class GameRun final : public FrameLoop {
         // As a phone's system stops an app it sends to the background, the game's clock stands
         // still while the window is minimised; the frame loop (and a replay's time) goes on.
         if (!stage::AppEvents::instance().isInBackground()) stage::Director::instance().step(dt);
-        takeScreenshot(frame);
+        takeScreenshot(frame, dt);
         driveAfter(frame, dt);
         if (stats_) stats_->afterStep();
         if (stage::Director::instance().getRunningScene())
@@ -310,10 +310,14 @@ class GameRun final : public FrameLoop {
         }
     }
 
-    // A screenshot every second of play.
-    void takeScreenshot(int frame) {
-        if (!o_.screenshots.empty() && (frame + 1) % 60 == 0)
-            saver_->save(shotName(o_.screenshots, ++shots_));
+    // A screenshot every second of the run, as the frame loop counts time (a replay's clock too).
+    // Fixed steps are 60 to the second; a window's frames take their real time, often longer under
+    // load or a slow driver, where counting 60 frames fell seconds behind what the window showed.
+    void takeScreenshot(int frame, float dt) {
+        if (o_.screenshots.empty()) return;
+        shotClock_ += dt;
+        const bool due = fixedStep() ? (frame + 1) % 60 == 0 : shotClock_ >= shots_ + 1;
+        if (due) saver_->save(shotName(o_.screenshots, ++shots_));
     }
 
     // --- shut-down ---------------------------------------------------------------------------
@@ -343,6 +347,7 @@ class GameRun final : public FrameLoop {
     bool running_ = true;
     std::optional<int> exitCode_;
     int shots_ = 0;
+    double shotClock_ = 0;  // seconds of the run, for the screenshots
     InputReplay* replay_ = nullptr;
     desktop::FrameClock clock_{true};
 };

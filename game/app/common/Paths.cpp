@@ -28,10 +28,13 @@ std::string getCurrentLang() {
 std::string getPath(std::string_view prefix, std::string_view suffix, std::string_view path) {
     std::string candidate = folderPath(prefix, getCurrentLang(), suffix, path);
     // An empty file (a voice clip whose recording failed, a copy cut short) would play or show
-    // nothing: the English one stands in, as for a file that is not there.
+    // nothing: the English one stands in, as for a file that is not there. Anything else in the
+    // file's place (a FIFO, a device) is kept, so that its loader refuses it and says so.
     std::string full = stage::FileUtils::instance().fullPathForFilename(candidate);
     std::error_code ec;
-    if (!full.empty() && std::filesystem::file_size(full, ec) > 0 && !ec) return candidate;
+    const bool empty = !full.empty() && std::filesystem::is_regular_file(full, ec) &&
+                       std::filesystem::file_size(full, ec) == 0 && !ec;
+    if (!full.empty() && !empty) return candidate;
     return folderPath(prefix, "en", suffix, path);
 }
 

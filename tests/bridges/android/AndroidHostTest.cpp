@@ -16,6 +16,7 @@
 #include "app/Runner.hpp"
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
+#include "bridges/HostCommandCases.hpp"
 #include "bridges/android/Jvm.hpp"
 #include "engine/android/JniHostBridge.hpp"
 #include "engine/core/MainQueue.hpp"
@@ -80,32 +81,17 @@ class AndroidHost : public testing::Test {
 };
 
 TEST_F(AndroidHost, EveryCommandOfTheGameReachesTheHostWithItsArgument) {
-    const std::vector<std::pair<std::string, std::string>> table = {
-        {orv::host::INIT_KEY1, "0a1b2c3d"},
-        {orv::host::INIT_KEY2, "deadbeef"},
-        {orv::host::INIT_LOAD, ""},
-        {orv::host::HIDE_BANNER, ""},
-        {orv::host::SHOW_BANNER, "top"},
-        {orv::host::SHOW_BANNER, ""},
-        {orv::host::SHOW_FULL, ""},
-        {orv::host::QUIT, ""},
-        // Not the game's, but what the conversion to Java's UTF-16 must carry: accents, an emoji
-        // (a surrogate pair), a line break, and a stray byte (which arrives as U+FFFD).
-        {"showb", "h\xc3\xa9llo \xf0\x9f\x99\x82\nx\xff"},
-    };
-    for (const auto& [command, argument] : table)
-        orv::commonHostCall(command, argument);
+    const auto& table = test::hostCommandCases();
+    for (const auto& c : table)
+        orv::commonHostCall(c.command, c.argument);
     auto got = calls();
     ASSERT_EQ(got.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(got[i].command, table[i].first) << i;
-        if (i + 1 < table.size()) {
-            EXPECT_EQ(got[i].argument, table[i].second) << got[i].command;
-        }
+        EXPECT_EQ(got[i].command, table[i].command) << i;
+        EXPECT_EQ(got[i].argument, table[i].received) << i << ": " << got[i].command;
         EXPECT_EQ(got[i].handle, "0") << "no command of the game passes a callback";
         EXPECT_EQ(got[i].thread, "main") << "the calling thread, which the JVM knows, is used as it is";
     }
-    EXPECT_EQ(got.back().argument, "h\xc3\xa9llo \xf0\x9f\x99\x82\nx\xef\xbf\xbd");
 }
 
 TEST_F(AndroidHost, ManyCommandsLeaveNoLocalReferenceBehind) {
@@ -284,7 +270,8 @@ TEST_F(AndroidHost, AWholeSeededRotationSendsTheHostWhatTheDesktopHostLogs) {
     std::ifstream in(desktopLog);
     const std::string desktopText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(jvmLog, desktopText);
-    EXPECT_GE(std::count(desktopText.begin(), desktopText.end(), '\n'), 3 + 7 * 3) << "a whole rotation";
+    EXPECT_GE(std::count(desktopText.begin(), desktopText.end(), '\n'), test::ROTATION_COMMANDS_AT_LEAST)
+        << "a whole rotation";
     // The keys reach the host in the clear (the logs mask them); their values are not printed.
     ASSERT_GE(got.size(), 2u);
     EXPECT_TRUE(got[0].command == orv::host::INIT_KEY1 && got[0].argument == deployment().BD_KEY1);

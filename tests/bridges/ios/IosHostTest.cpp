@@ -16,6 +16,7 @@
 #include "app/common/HostCall.hpp"
 #include "app/config/Deployment.hpp"
 #include "app/config/HostConfig.hpp"
+#include "bridges/HostCommandCases.hpp"
 #include "bridges/ios/TestHost.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/ios/ObjcHostBridge.hpp"
@@ -49,20 +50,9 @@ class IosHost : public testing::Test {
 };
 
 TEST_F(IosHost, EveryCommandOfTheGameReachesTheHostAsARegisterAndACommonCall) {
-    const std::vector<std::pair<std::string, std::string>> table = {
-        {orv::host::INIT_KEY1, "0a1b2c3d"},
-        {orv::host::INIT_KEY2, "deadbeef"},
-        {orv::host::INIT_LOAD, ""},
-        {orv::host::HIDE_BANNER, ""},
-        {orv::host::SHOW_BANNER, "top"},
-        {orv::host::SHOW_BANNER, ""},
-        {orv::host::SHOW_FULL, ""},
-        {orv::host::QUIT, ""},
-        // Accents, an emoji and a stray byte (which arrives as U+FFFD, not as a nil string).
-        {"showb", "h\xc3\xa9llo \xf0\x9f\x99\x82 x\xff"},
-    };
-    for (const auto& [command, argument] : table)
-        orv::commonHostCall(command, argument);
+    const auto& table = test::hostCommandCases();
+    for (const auto& c : table)
+        orv::commonHostCall(c.command, c.argument);
     auto calls = test::iosHostCalls();
     ASSERT_EQ(calls.size(), 2 * table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -73,12 +63,9 @@ TEST_F(IosHost, EveryCommandOfTheGameReachesTheHostAsARegisterAndACommonCall) {
         EXPECT_TRUE(registered.handlerAnswers);
         EXPECT_EQ(common.method, "commonCall:");
         EXPECT_EQ(common.keys, CALL_KEYS);
-        EXPECT_EQ(common.param1, table[i].first);
-        if (i + 1 < table.size()) {
-            EXPECT_EQ(common.param2, table[i].second) << common.param1;
-        }
+        EXPECT_EQ(common.param1, table[i].command) << i;
+        EXPECT_EQ(common.param2, table[i].received) << i << ": " << common.param1;
     }
-    EXPECT_EQ(calls.back().param2, "h\xc3\xa9llo \xf0\x9f\x99\x82 x\xef\xbf\xbd");
 }
 
 TEST_F(IosHost, TheScriptHandlerHandsTheHostsOneValueToTheCallbackOnceOnTheUiThread) {
@@ -209,7 +196,8 @@ TEST_F(IosHost, AWholeSeededRotationSendsTheHostWhatTheDesktopHostLogs) {
     std::ifstream in(desktopLog);
     const std::string desktopText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(objcLog, desktopText);
-    EXPECT_GE(std::count(desktopText.begin(), desktopText.end(), '\n'), 3 + 7 * 3) << "a whole rotation";
+    EXPECT_GE(std::count(desktopText.begin(), desktopText.end(), '\n'), test::ROTATION_COMMANDS_AT_LEAST)
+        << "a whole rotation";
     ASSERT_GE(commons.size(), 2u);
     // The keys reach the host in the clear (the logs mask them); their values are not printed.
     EXPECT_TRUE(commons[0].param1 == orv::host::INIT_KEY1 && commons[0].param2 == deployment().BD_KEY1);

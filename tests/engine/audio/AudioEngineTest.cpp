@@ -308,3 +308,39 @@ TEST_F(AudioEngineTest, GoingAwayAbandonsTheDecodeUnderWay) {
     EXPECT_TRUE(EndlessDecodeBackend::gaveUp) << "the engine waited for the whole decode";
     MainQueue::instance().drain();
 }
+
+// A rotation of patients plays dozens of voice clips once each: the decoded effects kept stay
+// within the limit, the least recently used going first, and a sounding one is never let go.
+TEST_F(AudioEngineTest, DecodedEffectsKeptWithinTheirLimitLeastRecentlyUsedFirst) {
+    recording->setClipBytes(100);
+    audio->setEffectCacheLimit(250);  // two clips and a half
+    auto decodesOf = [this](const std::string& name) {
+        auto paths = recording->decodedPaths();
+        return std::count(paths.begin(), paths.end(), pelu_test::audioDataFolder() + name);
+    };
+
+    int beep = audio->playEffect("beep.ogg", true);  // loops: it sounds all along
+    nextFrame(0.1);
+    audio->stopEffect(audio->playEffect("boop.ogg"));
+    nextFrame(0.2);
+    audio->playEffect("boop.ogg");  // kept, so it starts at once and becomes the newest
+    audio->stopAllEffects();
+    beep = audio->playEffect("beep.ogg", true);
+    nextFrame(0.3);
+    audio->playEffect("bell.ogg");  // a third clip: boop, the least recently used, goes
+    nextFrame(0.4);
+    EXPECT_EQ(decodesOf("beep.ogg"), 1);
+    EXPECT_EQ(decodesOf("bell.ogg"), 1);
+
+    int boop = audio->playEffect("boop.ogg");  // decoded anew, started at the next frame
+    EXPECT_TRUE(audio->isEffectPlaying(boop));
+    nextFrame(0.5);
+    EXPECT_EQ(decodesOf("boop.ogg"), 2);
+    EXPECT_EQ(recording->eventsOf(Type::EffectStarted).back().handle, boop);
+
+    // Every clip sounds now: none goes, whatever the limit.
+    audio->setEffectCacheLimit(0);
+    audio->playEffect("beep.ogg");
+    EXPECT_EQ(decodesOf("beep.ogg"), 1);
+    EXPECT_TRUE(audio->isEffectPlaying(beep));
+}

@@ -131,12 +131,36 @@ TEST_F(FileUtilsTest, ReadsOnlyRegularFilesWithinTheLimit) {
         EXPECT_EQ(FileUtils::readPath(c.path, c.limit, &error), c.bytes) << c.path;
         EXPECT_EQ(error, c.error) << c.path;
     }
-    // Found through the search paths the same way; a FIFO is not a file to find.
+    // Found through the search paths the same way.
     std::string error;
     EXPECT_TRUE(files().getDataFromFile("huge.png", 32u << 20, &error).empty());
     EXPECT_NE(error.find("68719476736 bytes"), std::string::npos) << error;
     EXPECT_EQ(files().getStringFromFile("fifo.json", 1000, &error), "");
-    EXPECT_EQ(error, "the file was not found");
+    EXPECT_EQ(error, "the file is not a regular file");
+}
+
+// A FIFO or a device in pre_res/ stands in the file's place as a damaged file does: it is the file
+// found, and its read says why it is refused, rather than the one of res/ behind it being used
+// without a word.
+TEST_F(FileUtilsTest, ASpecialFileInFrontOfAGoodOneIsTheOneFoundAndRefused) {
+    files().setSearchPaths({"pre_res", "res"});
+    put("res/music_en/fifo.ogg", "from res");
+    put("res/music_en/zero.ogg", "from res");
+    ASSERT_EQ(::mkfifo(under("pre_res/music_en/fifo.ogg").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", under("pre_res/music_en/zero.ogg"));
+    for (const char* name : {"music_en/fifo.ogg", "music_en/zero.ogg"}) {
+        EXPECT_EQ(files().fullPathForFilename(name), under(std::string("pre_res/") + name)) << name;
+        EXPECT_TRUE(files().isFileExist(name)) << name;
+        std::string error;
+        EXPECT_EQ(files().getStringFromFile(name, 1000, &error), "") << name;
+        EXPECT_EQ(error, "the file is not a regular file") << name;
+    }
+    // A folder in the way is no file: the search goes on past it, and a link to nothing too.
+    fs::create_directories(under("pre_res/music_en/only.ogg"));
+    fs::create_symlink(under("nothing"), under("pre_res/music_en/gone.ogg"));
+    put("res/music_en/gone.ogg", "from res");
+    EXPECT_EQ(files().getStringFromFile("music_en/only.ogg"), std::string("bin\0ary", 7));
+    EXPECT_EQ(files().getStringFromFile("music_en/gone.ogg"), "from res");
 }
 
 // Death tests fork, which the browser build's node runner cannot.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/FeverConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "support/game/PropsLayout.hpp"
@@ -19,6 +20,24 @@ using test::PropBox;
 
 constexpr float H = 640;
 constexpr float BUTTON_POINTS = 150;  // home.png, back.png and ailment_list.png: 200 px at 4/3 px a point
+constexpr float GAUGE_W = 120, GAUGE_H = 240;  // fever_gauge.png: 160 x 320 px
+
+// The fever room's gauge stands at the left of the stage over the wall, wherever the screen's
+// edge puts that on the background.
+std::vector<std::string> underGauge(const std::vector<PropBox>& props) {
+    std::vector<std::string> out;
+    for (float W : LAYOUT_WIDTHS) {
+        const PropBox gauge = test::onBackground(
+            "gauge", {fever::GAUGE_X - GAUGE_W / 2, H / 2 - GAUGE_H / 2, GAUGE_W, GAUGE_H}, W);
+        for (const PropBox& prop : props)
+            if (prop.overlaps(gauge)) out.push_back(prop.name + " under gauge at " + std::to_string(int(W)));
+    }
+    return out;
+}
+
+const char* feverBackground() {
+    return treatment::rowOf("Fever")->background;
+}
 
 // What stands over the background at width W: the corner buttons (the lobby's two, a treatment's
 // back button) and, in the waiting room, the patient's place.
@@ -76,6 +95,13 @@ TEST(PropsLayout, NoPropLiesUnderACornerButtonOrTheWaitingPatientAtAnyWidth) {
     for (const auto& row : treatment::demoConfig)
         EXPECT_EQ(clashes(test::propsOf(doc, row.background), false), std::vector<std::string>{})
             << row.background;
+}
+
+TEST(PropsLayout, NothingOfTheFeverRoomHidesBehindItsGaugeAtAnyWidth) {
+    auto props = test::propsOf(test::readProps(), feverBackground());
+    EXPECT_EQ(underGauge(props), std::vector<std::string>{});
+    props.push_back({"moved lamp", 400, 380, 470, 460});  // beside the bed, where the gauge stands at 4:3
+    EXPECT_EQ(underGauge(props), std::vector<std::string>{"moved lamp under gauge at 853"});
 }
 
 TEST(PropsLayout, EveryPropOfEveryBackgroundIsWhollyInOrOutOfA4by3Screen) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,16 @@ TEST_F(PathsTest, AnEmptyFileInTheLanguageFolderFallsBackToEnglish) {
     EXPECT_EQ(orv::getMusicPath("voice.ogg"), "music_en/voice.ogg");
     EXPECT_EQ(orv::getPicPath("sign.png"), "phone_en_pic/sign.png");
     files.put("music_fr/voice.ogg", "OggS");
+    EXPECT_EQ(orv::getMusicPath("voice.ogg"), "music_fr/voice.ogg");
+}
+
+// A FIFO in a language folder is no empty clip: it stays the clip, and its loader refuses it
+// with a line, as it refuses a damaged one.
+TEST_F(PathsTest, AFifoInTheLanguageFolderIsKeptForItsLoaderToRefuse) {
+    stage::Device::setLanguageOverride("fr");
+    files.put("music_en/voice.ogg", "OggS");
+    std::filesystem::create_directories(files.path() / "music_fr");
+    ASSERT_EQ(::mkfifo(files.file("music_fr/voice.ogg").c_str(), 0644), 0);
     EXPECT_EQ(orv::getMusicPath("voice.ogg"), "music_fr/voice.ogg");
 }
 

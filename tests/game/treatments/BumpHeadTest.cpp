@@ -51,6 +51,28 @@ TEST_F(BumpTest, TheTargetAndItsOutlineSitOverTheBumpAndTheOutlineShowsOnlyWhile
     EXPECT_FALSE(game.dotteLine->isVisible());
 }
 
+TEST_F(BumpTest, TheBearFillsTheScreensHeightWithItsBumpInTheTargetAndTheBagOnItsHeadUnderTheHint) {
+    BumpHead& game = start();
+    // Drawn close up around the place the game gives it: feet on screen, head near the top.
+    stage::Rect bear = game.animal->getCascadeBoundingBox();
+    EXPECT_GE(bear.getMinY(), 0.0f);
+    EXPECT_LE(bear.getMaxY(), 640.0f);
+    EXPECT_GE(bear.size.height, 0.8f * 640) << "the bear stands small in an empty room";
+    auto world = [&](const char* boneName) {
+        auto box = game.animal->getBone(boneName)->getDisplayBounds();
+        stage::Vec2 lo = game.animal->convertToWorldSpace(box->origin);
+        stage::Vec2 hi =
+            game.animal->convertToWorldSpace(box->origin + stage::Vec2(box->size.width, box->size.height));
+        return stage::Rect(lo, {hi.x - lo.x, hi.y - lo.y});
+    };
+    stage::Rect bump = world(bumphead::BUMP_BONE);
+    stage::Rect area = game.wollenArea->getBoundingBox();
+    EXPECT_TRUE(area.containsPoint({bump.getMidX(), bump.getMidY()}));
+    EXPECT_GT(bump.getMaxY(), area.getMidY()) << "the bump stands out of the head towards the top";
+    placeBag(game);
+    EXPECT_TRUE(game.headIceBag->getCascadeBoundingBox().containsPoint(game.handTip->getPosition()));
+}
+
 TEST_F(BumpTest, ABagLetGoOffTheBumpFliesBackAtSixHundredPointsASecond) {
     BumpHead& game = start();
     const stage::Vec2 home = ready(game);

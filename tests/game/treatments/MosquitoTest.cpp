@@ -98,3 +98,13 @@ TEST_F(MosquitoTest, TheWinStartsOnceWhateverAsksForItAgain) {
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "showf"), 1);
     EXPECT_EQ(playCount("win_7.ogg"), 1);
 }
+
+TEST_F(MosquitoTest, EveryHintPointLiesOnItsBite) {
+    // The finger taps the hint points; the drawing must put bite i under point i.
+    Mosquito& game = start();
+    const auto& hints = game.ointment->spots.handTipPos;
+    ASSERT_EQ(hints.size(), game.ointment->woundAreas.size());
+    for (std::size_t i = 0; i < hints.size(); ++i)
+        EXPECT_TRUE(game.ointment->woundAreas[i]->getCascadeBoundingBox().containsPoint(hints[i]))
+            << "bite " << i + 1;
+}

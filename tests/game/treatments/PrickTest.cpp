@@ -178,3 +178,15 @@ TEST_F(PrickTest, TheLastRubWinsTwoAndAHalfSecondsLaterWithTheSparkleRingAndTheC
     EXPECT_FALSE(game.ointment);
     EXPECT_EQ(game.bg, nullptr);
 }
+
+TEST_F(PrickTest, EveryHintPointLiesOnItsThornAndOnItsSoreSpot) {
+    // The finger taps the hint points; the drawing must put thorn i and sore spot i under point i.
+    Prick& game = start();
+    const auto& hints = game.ointment->spots.handTipPos;
+    ASSERT_EQ(hints.size(), std::size_t(prick::THORN_COUNT));
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "spot " << i + 1);
+        EXPECT_TRUE(game.thornAreas[i]->getCascadeBoundingBox().containsPoint(hints[i]));
+        EXPECT_TRUE(game.ointment->woundAreas[i]->getCascadeBoundingBox().containsPoint(hints[i]));
+    }
+}

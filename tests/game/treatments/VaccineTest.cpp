@@ -1,7 +1,9 @@
 // The vaccination: the cotton's tip and its speed rule, the target ring, the syringe's needle and
 // its drop, the two turned tap areas with the reactions, the hint, the scared sound and the win.
+#include <algorithm>
 #include <cmath>
 
+#include "app/config/DisplayConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "app/config/VaccineConfig.hpp"
 #include "app/treatments/Vaccine.hpp"
@@ -183,4 +185,41 @@ TEST_F(VaccineTest, CleaningUpTwiceDuringTheWipingStopsTheScaredWhimperOnceAndEm
     game.delRes();
     EXPECT_EQ(audio->eventsOf(stage::RecordingAudioBackend::Event::Type::EffectStopped).size(), 1u);
     EXPECT_EQ(game.getChildrenCount(), 1u);
+}
+
+// The fennec is framed as closely as the other patients (ears in view), and the place the game wipes
+// and injects lies on its upper arm, near the shoulder, not out at the paw or over the tail.
+TEST_F(VaccineTest, TheFennecFillsTheRoomAndTheSpotLiesOnItsUpperArm) {
+    Vaccine& game = start();
+    BonesEx& fennec = *game.animal;
+    const auto head = fennec.getBoneWorldRect("head"), legL = fennec.getBoneWorldRect("legL"),
+               legR = fennec.getBoneWorldRect("legR"), arm = fennec.getBoneWorldRect("armL"),
+               tail = fennec.getBoneWorldRect("tail");
+    ASSERT_TRUE(head && legL && legR && arm && tail);
+    const float top = head->getMaxY(), bottom = std::min(legL->getMinY(), legR->getMinY());
+    EXPECT_GE((top - bottom) / CONFIG_SCREEN_HEIGHT, 0.8f);
+    EXPECT_LE(top, CONFIG_SCREEN_HEIGHT - 20) << "the ears stay clear of the top edge";
+    EXPECT_GE(bottom, 0);
+
+    const stage::Vec2 at = areaCentre(*game.cuttonArea);
+    EXPECT_TRUE(arm->containsPoint(at));
+    EXPECT_FALSE(tail->containsPoint(at));
+    const stage::Bone* armBone = fennec.getBone("armL");
+    const stage::Vec2 shoulder =
+        fennec.getArmatureToWorldTransform().apply(armBone->getWorldTransform().apply({}));
+    float reach = 0;  // shoulder to the far end of the arm's picture
+    for (stage::Vec2 corner :
+         {stage::Vec2(arm->getMinX(), arm->getMinY()), stage::Vec2(arm->getMinX(), arm->getMaxY()),
+          stage::Vec2(arm->getMaxX(), arm->getMinY()), stage::Vec2(arm->getMaxX(), arm->getMaxY())})
+        reach = std::max(reach, shoulder.distance(corner));
+    EXPECT_LT(shoulder.distance(at), 0.4f * reach) << "the spot is out towards the paw";
+
+    // Its happy hops keep the ears on the screen too.
+    fennec.play(vaccine::PATIENT_SMILE);
+    float highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        highest = std::max(highest, fennec.getBoneWorldRect("head")->getMaxY());
+    }
+    EXPECT_LE(highest, CONFIG_SCREEN_HEIGHT - 10);
 }
