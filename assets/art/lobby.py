@@ -1,17 +1,25 @@
 """The waiting room: background (1387 x 640 points), the exam-room door on the back wall and the
-glass entrance door.
+toy basket of the second door picture.
 
 Layout in background coordinates (x = design x + 125, y up; the code places things there):
 back wall above y 380, floor below; wall clock at (515, 467); exam-room door at (1019, 454) with
 the nurse peeking; the plant figure at (535, 320) (drawn on the desk's left end); the aquarium
-figure at (1165, 340) (drawn in the right corner); Pelu's stool at (543, 200); the medicine
-cupboard picture at (925, 200) (drawn to the right of where patients stop). A 4:3 screen shows
-only x 267-1120: every prop is either inside that or wholly outside it, and the corners where the
-home and list buttons sit (y above 541) stay clear; props() lists the boxes the layout check reads. Drawn in SVG
-coordinates (y down): svg y = 640 - y."""
+figure at (1165, 340) (drawn small in the far right corner); Pelu's stool at (543, 200); the
+second door picture at (925, 200), which draws a low toy basket at its lower right, in front of
+where the patients walk in (they come from the right edge down to where they stop, so anything
+taller there, or further back, would stand behind a patient drawn over it).
+
+The screen shows the middle W points of the room: 853 at 4:3, 960 at 3:2, 1024 at 16:10, 1136 at
+16:9, 1280 at 2:1, all 1387 at 2.17:1. A prop in the outer bands sits wholly between two of those
+edges, so each of those shapes shows it whole or not at all: the medicine cupboard and the toy
+chest between x 53 and 125 (2:1 and wider), the star frame (125-181), the small bottle shelf
+(213-267) and, on the right, the aquarium (1261-1333).
+The corners where the home and list buttons sit (y above 541) stay clear; props() lists the boxes
+the layout check reads. Drawn in SVG coordinates (y down): svg y = 640 - y."""
 
 from lib import palette as P
 from lib.svg import circle, ellipse, smooth, rrect, poly, cross, heart, star
+from rigs import lobby_aquarium as AQUARIUM
 
 W, H = 1387, 640
 FLOOR_Y = 640 - 380  # svg y of the floor line
@@ -125,7 +133,10 @@ def desk(d):
     for lx in (x0 + 16, x1 - 16):
         d.shape(rrect(lx - 8, top + 10, 16, Y(176) - top - 10, 5), P.WOOD_D, None, sw=4)
     d.shape(rrect(x0 + 10, top + 12, x1 - x0 - 20, 60, 10), P.WOOD, P.WOOD_D, off=(-4, -4), sw=4.5)
-    d.shape(rrect(x0 + 60, top + 24, 40, 36, 8), P.lighter(P.WOOD, 0.3), None, sw=3.5)
+    # a drawer with its knob, and a paper heart pinned beside it
+    d.shape(rrect(x0 + 48, top + 28, 64, 28, 7), P.lighter(P.WOOD, 0.3), None, sw=3.5)
+    d.shape(circle(x0 + 80, top + 42, 5), P.WOOD_D, None, sw=2.5)
+    d.fill(heart(x0 + 130, top + 40, 8), "#ff9fb0")
     d.shape(rrect(x0 - 6, top - 6, x1 - x0 + 12, 22, 9), P.lighter(P.WOOD, 0.15), P.WOOD, off=(-3, -4), sw=5)
     # the monitor at the right end; the plant (a figure of its own) stands at the left end
     m = x0 + 72
@@ -146,15 +157,13 @@ def stool(d):
 
 
 def shelf(d):
-    """A shelf of medicine bottles on the far left wall, below where the home button sits on the
-    widest screens."""
+    """A little wall shelf with two medicine bottles."""
     x0, y0 = SHELF[0], Y(SHELF[1])
-    d.shape(rrect(x0, y0, 150, 14, 5), P.WOOD, P.WOOD_D, off=(-2, -2), sw=4)
-    items = [(52, 34, 22, "#ff9f43"), (82, 44, 20, "#4ecdc4"), (112, 28, 26, "#9b7bff"), (146, 40, 22, "#ff5a5f")]
-    for x, h, w, col in items:
-        d.shape(rrect(x, y0 - h, w, h, 6), col, P.darker(col, 0.15), off=(-2, -2), sw=3.5)
-        d.shape(rrect(x + 3, y0 - h - 9, w - 6, 10, 3), P.WHITE, None, sw=3)
-        d.fill(rrect(x + 4, y0 - h * 0.65, w - 8, h * 0.35, 3), "#ffffff", 0.8)
+    d.shape(rrect(x0, y0, 44, 10, 4), P.WOOD, P.WOOD_D, off=(-2, -2), sw=3.5)
+    for x, h, w, col in ((5, 30, 16, "#4ecdc4"), (24, 24, 15, "#ff5a5f")):
+        d.shape(rrect(x0 + x, y0 - h, w, h, 5), col, P.darker(col, 0.15), off=(-2, -2), sw=3)
+        d.shape(rrect(x0 + x + 3, y0 - h - 7, w - 6, 8, 3), P.WHITE, None, sw=2.5)
+        d.fill(cross(x0 + x + w / 2, y0 - h * 0.5, 4.5), "#ffffff")
 
 
 def rug(d):
@@ -178,25 +187,39 @@ def bunting(d, x0, x1, y):
 
 
 def toy_chest(d, x0, base):
-    """A toy chest on the floor at the far left, blocks and a ball peeping out; (x0, base) its
-    lower left in SVG coordinates."""
-    d.fill(ellipse(x0 + 80, base + 2, 96, 10), "#000000", 0.08)
-    for k, col in enumerate((P.BLUE, P.YELLOW, P.GREEN)):
-        d.shape(rrect(x0 + 22 + k * 40, base - 96 - (k % 2) * 8, 34, 34, 7), col, P.darker(col, 0.15),
+    """A small toy chest on the floor, blocks and a ball peeping out; (x0, base) its lower left in
+    SVG coordinates, 112 points wide."""
+    d.fill(ellipse(x0 + 56, base + 2, 56, 8), "#000000", 0.08)
+    for k, col in enumerate((P.BLUE, P.YELLOW)):
+        d.shape(rrect(x0 + 14 + k * 30, base - 72 - k * 6, 26, 26, 6), col, P.darker(col, 0.15),
                 off=(-2, -2), sw=3.5)
-    d.shape(circle(x0 + 140, base - 92, 18), P.RED, P.RED_D, off=(-2, -2), sw=3.5)
-    d.shape(rrect(x0, base - 74, 160, 74, 14), "#ffd9a8", "#f4c184", off=(-4, -5), sw=5)
-    d.fill(star(x0 + 80, base - 37, 18, 8, round_k=0.9), "#ffb3c1")
+    d.shape(circle(x0 + 90, base - 68, 14), P.RED, P.RED_D, off=(-2, -2), sw=3.5)
+    d.shape(rrect(x0, base - 54, 112, 54, 12), "#ffd9a8", "#f4c184", off=(-4, -5), sw=5)
+    d.fill(star(x0 + 56, base - 27, 14, 6, round_k=0.9), "#ffb3c1")
+
+
+def medicine_cupboard(d, x0, base):
+    """The medicine cupboard against the back wall, CUPBOARD_W x CUPBOARD_H points, its lower left
+    at (x0, base) in SVG coordinates."""
+    with d.group("translate(%s %s) scale(%s)" % (x0, base - CUPBOARD_H, CUPBOARD_W / 110.0)):
+        cupboard_unplaced(d, 110)
 
 
 # Where the room's props stand, in background coordinates (y up): (name, x0, y0, x1, y1). The
 # drawing below is placed from the same numbers; the layout check reads them from props.json.
 WINDOW = (650, 64, 180, 120)  # svg x, y, w, h of the glass
 HEART_FRAME = (300, 112, 90, 90)
-STAR_FRAME = (190, 148, 70, 62)
-SHELF = (30, 470)
-TOY_CHEST = (40, 320)  # svg x of its left side, y of the floor it stands on is Y(230)
+STAR_FRAME = (130, 150, 48, 52)
+SHELF = (218, 470)  # left end and the board's top
+TOY_CHEST = (57, 60)  # left side and the floor it stands on
+TOY_CHEST_W = 66
+CUPBOARD = (57, 270)  # left side and the floor it stands on, against the back wall
+CUPBOARD_W, CUPBOARD_H = 66, 162
 BUNTING = (384, 590, 640 - 604)
+DOOR = (1019, 454, 102 * 1.01, 150 * 1.01)  # where the game centres the exam-room door, its size
+DOOR2 = (925, 200)  # where the game centres the second door picture
+DOOR2_SIZE = (400, 400)
+BASKET = (1004, 12, 1112, 128)  # the toy basket inside it, background coordinates
 
 
 def props():
@@ -207,15 +230,23 @@ def props():
          Y(HEART_FRAME[1])),
         ("star frame", STAR_FRAME[0], Y(STAR_FRAME[1] + STAR_FRAME[3]), STAR_FRAME[0] + STAR_FRAME[2],
          Y(STAR_FRAME[1])),
-        ("bottle shelf", SHELF[0], SHELF[1], SHELF[0] + 150, SHELF[1] + 53),
-        ("toy chest", TOY_CHEST[0], 230, TOY_CHEST[0] + 160, 230 + 112),
+        ("bottle shelf", SHELF[0], SHELF[1] - 10, SHELF[0] + 44, SHELF[1] + 38),
+        ("toy chest", TOY_CHEST[0] - 1, TOY_CHEST[1] - 2, TOY_CHEST[0] + TOY_CHEST_W + 1,
+         TOY_CHEST[1] + 86 * TOY_CHEST_W / 112.0),
+        ("medicine cupboard", CUPBOARD[0], CUPBOARD[1], CUPBOARD[0] + CUPBOARD_W, CUPBOARD[1] + CUPBOARD_H),
         ("bunting", BUNTING[0] - 15, Y(BUNTING[2] + 48), BUNTING[1] + 15, Y(BUNTING[2])),
         ("bench", 610, 380, 870, 504),
         ("desk", 334, 170, 506, 350),
         ("stool", 485, 184, 601, 254),
     ]
-    door2 = [("medicine cupboard", 925 - 180 + CUPBOARD_X, 65, 925 - 180 + CUPBOARD_X + CUPBOARD_W, 65 + 206)]
-    return {"lobby_bg.png": boxes + door2}
+    # the pictures and the one figure drawn away from the middle of the room
+    dx, dy, dw, dh = DOOR
+    boxes.append(("exam-room door", dx - dw / 2, dy - dh / 2, dx + dw / 2, dy + dh / 2))
+    boxes.append(("toy basket",) + BASKET)
+    ax, ay = 1040 + 125, 340  # the aquarium figure's place
+    bx, by, bw, bh = AQUARIUM.BOX
+    boxes.append(("aquarium", ax + bx, ay - (by + bh), ax + bx + bw, ay - by))
+    return {"lobby_bg.png": boxes}
 
 
 def background(d):
@@ -224,11 +255,13 @@ def background(d):
     bunting(d, BUNTING[0], BUNTING[1], BUNTING[2])
     window(d, *WINDOW)
     picture_frame(d, *HEART_FRAME, lambda x, y: heart_art(x, y, d))
-    picture_frame(d, *STAR_FRAME, lambda x, y: d.shape(star(x, y, 18, 8, round_k=0.9), P.YELLOW,
+    picture_frame(d, *STAR_FRAME, lambda x, y: d.shape(star(x, y, 12, 5.5, round_k=0.9), P.YELLOW,
                                                        P.YELLOW_D, off=(-2, -2), sw=3.5))
     shelf(d)
     bench(d, 620, 860)
-    toy_chest(d, TOY_CHEST[0], Y(230))
+    medicine_cupboard(d, CUPBOARD[0], Y(CUPBOARD[1]))
+    with d.group("translate(%s %s) scale(%s)" % (TOY_CHEST[0], Y(TOY_CHEST[1]), TOY_CHEST_W / 112.0)):
+        toy_chest(d, 0, 0)
     rug(d)
     desk(d)
     stool(d)
@@ -257,25 +290,60 @@ def exam_door(d):
     d.fill(cross(w / 2, 8, 5.5), P.WHITE)
 
 
-CUPBOARD_X, CUPBOARD_W = 230, 130  # where the cupboard stands inside its picture
+def toy_basket(d):
+    """The second door picture: a wicker basket of soft toys (a teddy, a ball, a block). The game
+    centres the picture where the patients stop, so the basket is drawn at the lower right of a
+    wider, clear picture: low on the floor in front of the patients' way in."""
+    pw, ph = DOOR2_SIZE
+    left, top = DOOR2[0] - pw / 2, DOOR2[1] + ph / 2  # the picture's corner in the room
+
+    def at(x, y):  # room coordinates -> the picture's SVG coordinates
+        return x - left, top - y
+
+    x0, y0 = at(BASKET[0], BASKET[1])
+    x1, y1 = at(BASKET[2], BASKET[3])
+    w = x1 - x0
+    rim = y1 + 44  # the rim's svg y
+    d.fill(ellipse(x0 + w / 2, y0 - 2, w / 2 + 6, 7), "#000000", 0.10)
+    # what peeps out: a teddy's head, a ball and a block
+    tx, ty = x0 + 36, rim - 18
+    for ex in (-15, 15):
+        d.shape(circle(tx + ex, ty - 17, 9), "#c98b5a", "#a86f45", off=(-1.5, -1.5), sw=3.5)
+        d.fill(circle(tx + ex, ty - 17, 4.5), "#f2c9a0")
+    d.shape(circle(tx, ty, 22), "#c98b5a", "#a86f45", off=(-3, -3), sw=4)
+    d.shape(ellipse(tx + 2, ty + 7, 10, 7), "#f2c9a0", None, sw=3)
+    d.fill(ellipse(tx + 2, ty + 3, 3.5, 2.5), P.OUTLINE)
+    for ex in (-8, 10):
+        d.fill(circle(tx + ex, ty - 5, 3), P.OUTLINE)
+    d.shape(circle(x0 + 80, rim - 12, 15), P.YELLOW, P.YELLOW_D, off=(-2, -2), sw=3.5)
+    d.stroke("M%s,%s q8,10 0,24" % (x0 + 76, rim - 26), P.RED, 3.5)
+    d.shape(rrect(x0 + 58, rim - 30, 22, 22, 5), P.BLUE, P.BLUE_D, off=(-2, -2), sw=3.5)
+    # the basket
+    body = smooth([(x0, rim), (x1, rim), (x1 - 8, y0 - 4), (x0 + 8, y0 - 4)], tension=0.25)
+    d.shape(body, "#e9b872", "#cf9a52", off=(-4, -5), sw=4.5)
+    with d.group(clip=body):
+        for k in range(6):
+            yy = rim + 8 + k * 12
+            d.stroke("M%s,%s H%s" % (x0, yy, x1), "#cf9a52", 3)
+        for k in range(9):
+            xx = x0 + 8 + k * 12
+            d.stroke("M%s,%s V%s" % (xx, rim, y0), "#d9a65f", 2.5, opacity=0.7)
+    d.shape(rrect(x0 - 4, rim - 6, w + 8, 14, 7), "#f1c98a", "#cf9a52", off=(-2, -2), sw=4)
+    d.fill(heart(x0 + w / 2, rim + 34, 9), "#ff9fb0")
 
 
-def cupboard(d):
-    """The second door: the medicine cupboard, with two glass doors over shelves of bottles. The
-    game centres the picture where the patients stop, so the cupboard is drawn at the right of a
-    wider, mostly clear picture: it stands beside them, below the exam-room door."""
-    with d.group("translate(%s 64) scale(%s %s)" % (CUPBOARD_X, CUPBOARD_W / 170.0, 206 / 270.0)):
-        cupboard_unplaced(d)
-
-
-def cupboard_unplaced(d):
-    w, h = 170, 270
-    d.fill(ellipse(w / 2, h - 8, 84, 10), "#000000", 0.10)
+def cupboard_unplaced(d, w=170):
+    """The cupboard drawn w x 270 from its top left: glass doors (two when it is wide enough, one
+    otherwise) over shelves of bottles."""
+    h = 270
+    doors = (20, w / 2 + 3) if w >= 150 else (20,)
+    door_w = w / 2 - 23 if len(doors) == 2 else w - 40
+    d.fill(ellipse(w / 2, h - 8, w / 2 - 1, 10), "#000000", 0.10)
     body = rrect(8, 20, w - 16, h - 34, 14)
     d.shape(body, "#ffffff", "#dfe6f2", off=(-5, -5), sw=5)
     d.shape(rrect(2, 8, w - 4, 22, 9), "#eef3fb", "#d3dcec", off=(-2, -3), sw=4.5)
-    for x0 in (20, w / 2 + 3):
-        g = rrect(x0, 40, w / 2 - 23, 150, 8)
+    for x0 in doors:
+        g = rrect(x0, 40, door_w, 150, 8)
         d.fill(g, "#d4effc")
         with d.group(clip=g):
             for k, sy in enumerate((88, 140)):
@@ -287,7 +355,7 @@ def cupboard_unplaced(d):
                         P.darker(col, 0.15), off=(-1.5, -1.5), sw=2.5)
             d.fill(poly([(x0 + 10, 40), (x0 + 22, 40), (x0 - 10, 190), (x0 - 22, 190)]), "#ffffff", 0.5)
         d.stroke(g, P.OUTLINE, 4)
-        d.shape(rrect(x0 + (w / 2 - 34 if x0 < 50 else 4), 112, 8, 26, 4), "#c0c8dc", None, sw=3)
+        d.shape(rrect(x0 + (door_w - 11 if x0 < 50 else 4), 112, 8, 26, 4), "#c0c8dc", None, sw=3)
     # lower drawers with a red cross
     d.shape(rrect(20, 200, w - 40, 46, 8), "#f4f7fc", "#dfe6f2", off=(-2, -3), sw=4)
     d.shape(circle(w / 2, 223, 15), P.RED, P.RED_D, off=(-2, -2), sw=3.5)
@@ -300,5 +368,5 @@ def pictures():
     return [
         ("lobby_bg.png", (0, 0, W, H), background, True),
         ("lobby_door.png", (0, 0, 102, 150), exam_door, False),
-        ("lobby_door2.png", (0, 0, 360, 270), cupboard, False),
+        ("lobby_door2.png", (0, 0) + DOOR2_SIZE, toy_basket, False),
     ]

@@ -268,10 +268,12 @@ def growth_chart(d, x, y):
              P.OUTLINE, 2.5)
 
 
-def toy_ball(d, x, y, r):
-    """A red ball with a white band, (x, y) its centre in SVG coordinates."""
-    d.shape(circle(x, y, r), P.RED, P.RED_D, off=(-3, -3), sw=0,
-            hl=(ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, -30), 0.6))
+def toy_ball(d, x, y, r, shadow=True):
+    """A red ball with a white band, (x, y) its centre in SVG coordinates; on the floor it casts a
+    soft shadow (not when it lies in a chest)."""
+    if shadow:
+        d.fill(ellipse(x, y + r, r * 1.1, r * 0.22), "#000000", 0.08)
+    d.shape(circle(x, y, r), P.RED, P.RED_D, off=(-3, -3), hl=(ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, -30), 0.6))
     d.stroke(smooth([(x - r, y), (x, y - r * 0.25), (x + r, y)], closed=False), P.WHITE, 4)
     d.stroke(circle(x, y, r), P.OUTLINE, 4.5)
 
@@ -295,7 +297,7 @@ def toy_box_3(d):
         with d.group("rotate(%s %s %s)" % (rot, bx + 17, by + 17)):
             d.shape(rrect(bx, by, 34, 34, 7), col, P.darker(col, 0.15), off=(-2, -2), sw=4)
             d.fill(star(bx + 17, by + 17, 9, 4, round_k=0.8), P.WHITE, 0.85)
-    toy_ball(d, x + 56, top - 14, 24)
+    toy_ball(d, x + 56, top - 14, 24, shadow=False)
     # the chest's front
     d.shape(rrect(x, top, w, h, 14), "#ffe9c7", "#f4d3a0", off=(-4, -5), sw=5)
     d.stroke("M%s,%s H%s" % (x + 10, top + 18, x + w - 10), "#f4d3a0", 4)

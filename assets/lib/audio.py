@@ -1,6 +1,6 @@
-"""Sound building: sox recipes for effects, espeak-ng for voices, the note-list renderer for
-music (music.py), and the OGG Vorbis encoder. Every step is repeatable: sox runs with -R
-(fixed random numbers for noise and dither) and oggenc with a fixed stream serial."""
+"""Sound building: sox recipes for effects, espeak-ng for voices (speech.py), the note-list
+renderer for music (music.py), and the OGG Vorbis encoder. Every step is repeatable: sox runs
+with -R (fixed random numbers for noise and dither) and oggenc with a fixed stream serial."""
 
 import os
 import shutil
@@ -8,7 +8,6 @@ import shutil
 from . import raster
 
 SFX_RATE = 44100
-VOICE_RATE = 22050
 OGG_Q = 3
 
 
@@ -78,40 +77,6 @@ def build_sfx(name, layers, outdir, final=(), norm=-3.0):
     return loudness.encode_matched(wav, os.path.join(outdir, name + ".ogg"), loudness.EFFECT_LUFS)
 
 
-ESPEAK_VOICE = {
-    "en": "en-us", "fr": "fr", "gr": "de", "sp": "es", "it": "it", "ru": "ru", "cn": "cmn-latn-pinyin",
-    "kr": "ko", "jp": "ja", "hu": "hu", "pt": "pt", "ar": "ar",
-}
-
-
-class Speaker:
-    """A character's voice: espeak-ng variant, espeak pitch (0-99), words per minute, and a
-    sox pitch shift in cents for the cartoon colour."""
-
-    def __init__(self, variant, pitch, speed, shift, extra=()):
-        self.variant = variant
-        self.pitch = pitch
-        self.speed = speed
-        self.shift = shift
-        self.extra = list(extra)
-
-
-def build_voice(name, lang, text, spk, res_dir):
-    raw = raster.cache_path("voice", lang, name + ".raw.wav")
-    wav = raster.cache_path("voice", lang, name + ".wav")
-    voice = ESPEAK_VOICE[lang] + "+" + spk.variant
-    raster.run(["espeak-ng", "-v", voice, "-p", str(spk.pitch), "-s", str(spk.speed), "-a", "160",
-                "-w", raw, text])
-    # espeak's own level varies by language and by sentence: the loudness step, not the peak,
-    # makes every clip of every language sound equally loud
-    from . import loudness
-    sox(raw, "-r", VOICE_RATE, "-c", 1, "-b", 16, wav, "highpass", 90, "pitch", spk.shift,
-        *(spk.extra + ["silence", 1, 0.02, "0.3%", "reverse", "silence", 1, 0.02, "0.3%",
-                       "reverse", "pad", 0.06, 0.12, "norm", -1.5]))
-    return loudness.encode_matched(wav, os.path.join(res_dir, "music_" + lang, name + ".ogg"),
-                                   loudness.VOICE_LUFS)
-
-
 def build_module(mod, res_dir, pool):
     """A sound module may offer sfx() -> [(name, layers, final)], music() -> [(name, score)]
     and voices() -> [(name, speaker, {lang: text})]."""
@@ -123,9 +88,10 @@ def build_module(mod, res_dir, pool):
             final = item[2] if len(item) > 2 else ()
             futs.append(pool.submit(build_sfx, name, layers, en, final))
     if hasattr(mod, "voices"):
+        from . import speech
         for name, spk, texts in mod.voices():
             for lang, text in sorted(texts.items()):
-                futs.append(pool.submit(build_voice, name, lang, text, spk, res_dir))
+                futs.append(pool.submit(speech.build_voice, name, lang, text, spk, res_dir))
     if hasattr(mod, "music"):
         from . import music
         for name, score in mod.music():

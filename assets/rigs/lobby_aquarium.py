@@ -1,7 +1,9 @@
 """Waiting-room figure 3: an aquarium on its stand, two fish swimming to and fro, seaweed and
-bubbles. The registration point stays where the game puts it; the aquarium itself stands
-SHIFT points to its right and a little lower (svg axes), in the room's right corner, beyond what a
-4:3 screen shows and below the ailment-list button. Movement: idle."""
+bubbles. The registration point stays where the game puts it; the aquarium itself is drawn at
+SIZE of its full size and narrowed to NARROW of its width, SHIFT points to its right and a little
+lower (svg axes): in the room's far right corner (background x 1263-1332, standing back against the
+wall), which only screens of 2:1 and wider show, whole, below the ailment-list button. Narrower
+screens lose all of it rather than half. Movement: idle."""
 
 from lib import palette as P
 from lib import moves
@@ -9,19 +11,21 @@ from lib.rig import Movement
 from lib.svg import circle, ellipse, smooth, rrect, poly
 
 NAME = "lobby_aquarium"
-SHIFT = (112, 20)
-BOX = (-114 + SHIFT[0], -204 + SHIFT[1], 228, 210)
+SHIFT = (132, 8)
+SIZE = 0.45
+NARROW = 0.68  # the tank and its stand, not the fish
+BOX = (SHIFT[0] - 34, SHIFT[1] - 89, 69, 102)
 
-BONES = [(n, p, (j[0] + SHIFT[0], j[1] + SHIFT[1]), z, parts) for n, p, j, z, parts in [
+BONES = [(n, p, (j[0] * SIZE + SHIFT[0], j[1] * SIZE + SHIFT[1]), z, parts) for n, p, j, z, parts in [
     ("stand", None, (0, 0), 1, ["stand"]),
     ("tank", None, (0, -60), 2, ["water"]),
-    ("weedL", "tank", (-70, -70), 3, ["weedL"]),
-    ("weedR", "tank", (62, -70), 3, ["weedR"]),
+    ("weedL", "tank", (-48, -70), 3, ["weedL"]),
+    ("weedR", "tank", (42, -70), 3, ["weedR"]),
     ("fish1", "tank", (-20, -130), 5, ["fish1"]),
-    ("fish2", "tank", (30, -100), 6, ["fish2"]),
-    ("bubble1", "tank", (-50, -80), 7, ["bubble"]),
-    ("bubble2", "tank", (-44, -80), 7, ["bubble_s"]),
-    ("bubble3", "tank", (54, -80), 7, ["bubble_m"]),
+    ("fish2", "tank", (20, -100), 6, ["fish2"]),
+    ("bubble1", "tank", (-34, -80), 7, ["bubble"]),
+    ("bubble2", "tank", (-30, -80), 7, ["bubble_s"]),
+    ("bubble3", "tank", (37, -80), 7, ["bubble_m"]),
     ("glass", "tank", (0, -60), 9, ["glass"]),
 ]]
 
@@ -40,11 +44,32 @@ def fish(d, cx, cy, col, col_d, s=1.0):
 
 
 def draw(d, part, costume):
-    with d.group("translate(%s %s)" % SHIFT):
+    with d.group("translate(%s %s) scale(%s)" % (SHIFT[0], SHIFT[1], SIZE)):
         draw_unshifted(d, part)
 
 
 def draw_unshifted(d, part):
+    if part in ("stand", "water", "glass"):
+        with d.group("scale(%s 1)" % NARROW):
+            draw_tank(d, part)
+    elif part in ("weedL", "weedR"):
+        x = -48 if part == "weedL" else 42
+        for dx, h in ((-8, 70), (6, 52)):
+            d.shape(smooth([(x + dx - 5, -70), (x + dx - 12, -70 - h * 0.5), (x + dx, -70 - h),
+                            (x + dx + 8, -70 - h * 0.5), (x + dx + 5, -70)], tension=0.8), P.GREEN, P.GREEN_D,
+                    off=(-2, -2), sw=3.5)
+    elif part == "fish1":
+        fish(d, -20, -130, "#ff9f43", "#e67e22")
+    elif part == "fish2":
+        fish(d, 20, -100, "#ff8fc7", "#e0609f", 0.8)
+    elif part.startswith("bubble"):
+        r = {"bubble": 6, "bubble_s": 4, "bubble_m": 5}[part]
+        x = {"bubble": -34, "bubble_s": -30, "bubble_m": 37}[part]
+        d.fill(circle(x, -80, r), "#ffffff", 0.5)
+        d.stroke(circle(x, -80, r), "#ffffff", 2)
+
+
+def draw_tank(d, part):
     if part == "stand":
         d.fill(ellipse(0, -2, 104, 8), "#000000", 0.1)
         d.shape(rrect(-92, -64, 184, 60, 10), "#8fb6e8", "#6f97cc", off=(-4, -4))
@@ -67,30 +92,15 @@ def draw_unshifted(d, part):
             d.fill("M-100,-186 H100 V-176 H-100 Z", "#ffffff", 0.35)
         d.stroke(TANK, P.OUTLINE, 5)
         d.shape(rrect(-108, -194, 216, 14, 6), "#6f97cc", None, sw=4)
-    elif part in ("weedL", "weedR"):
-        x = -70 if part == "weedL" else 62
-        for dx, h in ((-8, 70), (6, 52)):
-            d.shape(smooth([(x + dx - 5, -70), (x + dx - 12, -70 - h * 0.5), (x + dx, -70 - h),
-                            (x + dx + 8, -70 - h * 0.5), (x + dx + 5, -70)], tension=0.8), P.GREEN, P.GREEN_D,
-                    off=(-2, -2), sw=3.5)
-    elif part == "fish1":
-        fish(d, -20, -130, "#ff9f43", "#e67e22")
-    elif part == "fish2":
-        fish(d, 30, -100, "#ff8fc7", "#e0609f", 0.8)
-    elif part.startswith("bubble"):
-        r = {"bubble": 6, "bubble_s": 4, "bubble_m": 5}[part]
-        x = {"bubble": -50, "bubble_s": -44, "bubble_m": 54}[part]
-        d.fill(circle(x, -80, r), "#ffffff", 0.5)
-        d.stroke(circle(x, -80, r), "#ffffff", 2)
 
 
 def movements():
     mv = Movement("idle", 144, loop=True, durationTo=6)
     # fish 1 swims right, turns, swims back
-    mv.keys("fish1", [(0, dict(x=-30, sx=1)), (60, dict(x=40, sx=1)), (72, dict(x=40, sx=-1)),
-                      (132, dict(x=-30, sx=-1)), (144, dict(x=-30, sx=1))])
-    mv.keys("fish2", [(0, dict(x=10, sx=-1, y=0)), (48, dict(x=-60, sx=-1, y=8)), (60, dict(x=-60, sx=1, y=8)),
-                      (120, dict(x=10, sx=1, y=0)), (132, dict(x=10, sx=-1, y=0)), (144, dict(x=10, sx=-1))])
+    mv.keys("fish1", [(0, dict(x=-18, sx=1)), (60, dict(x=24, sx=1)), (72, dict(x=24, sx=-1)),
+                      (132, dict(x=-18, sx=-1)), (144, dict(x=-18, sx=1))])
+    mv.keys("fish2", [(0, dict(x=6, sx=-1, y=0)), (48, dict(x=-36, sx=-1, y=8)), (60, dict(x=-36, sx=1, y=8)),
+                      (120, dict(x=6, sx=1, y=0)), (132, dict(x=6, sx=-1, y=0)), (144, dict(x=6, sx=-1))])
     moves.sway(mv, "weedL", 8.0, period=72)
     moves.sway(mv, "weedR", -8.0, period=72, phase=0.3)
     for b, start, dx in (("bubble1", 0, 6), ("bubble2", 40, -4), ("bubble3", 80, 5)):
@@ -112,4 +122,9 @@ def movements():
             mv.key(b, 0, "linear", opacity=0)
         if 144 not in seen:
             mv.key(b, 144, "linear", opacity=0)
+    for track in mv.tracks.values():  # the swims and the bubbles' rise shrink with the drawing
+        for vals, _ in track.values():
+            for k in ("x", "y"):
+                if k in vals:
+                    vals[k] *= SIZE
     return [mv]

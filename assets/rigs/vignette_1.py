@@ -110,3 +110,7 @@ def fall():
 
 def movements():
     return [walk(), fall()]
+
+
+# Shown zoomed in the frame the lobby shows (vignette_common.reframe).
+BOX, BONES, draw, movements = V.reframe(1, BONES, draw, movements, focus=(-10, 45), zoom=1.45)

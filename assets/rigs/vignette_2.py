@@ -34,7 +34,7 @@ def scene(d):
     d.stroke("M-180,150 L-150,-20", P.OUTLINE, 7)
     d.shape(smooth([(-240, 0), (-150, -70), (-50, -24), (-150, -34)], tension=0.5), "#ff8a8a", "#e06666",
             off=(-3, -3), sw=4.5)
-    d.shape(smooth([(200, 120), (238, 120), (232, 156), (206, 156)], tension=0.3), P.YELLOW, P.YELLOW_D,
+    d.shape(smooth([(170, 92), (208, 92), (202, 128), (176, 128)], tension=0.3), P.YELLOW, P.YELLOW_D,
             off=(-2, -2), sw=4)
 
 
@@ -94,3 +94,7 @@ def movements():
     moves.sway(mv, "tail", 10.0, period=36)
     mv.event("gust", 0, "gust1")
     return [mv]
+
+
+# Shown zoomed in the frame the lobby shows (vignette_common.reframe).
+BOX, BONES, draw, movements = V.reframe(2, BONES, draw, movements, focus=(0, 25), zoom=1.4)

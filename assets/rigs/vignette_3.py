@@ -16,10 +16,11 @@ NAME = "vignette_3"
 BOX = V.BOX
 BEAR = V.Placed(A.BEAR, 0.5, 40, 120)
 HEAD_TOP = (BEAR.x + 6 * 0.5, BEAR.y - 300 * 0.5)
+BALL = (-170, -20)  # where the ball waits before it is thrown
 
 BONES = [
     ("scene", None, (0, 0), 0, ["scene"]),
-    ("ball", None, (-210, -20), 70, ["ball"]),
+    ("ball", None, BALL, 70, ["ball"]),
     ("bump", "head", (HEAD_TOP[0] + 8, HEAD_TOP[1] + 4), 56, ["bump"]),
     ("star1", "head", (HEAD_TOP[0], HEAD_TOP[1] - 20), 57, ["star_y"]),
     ("star2", "head", (HEAD_TOP[0], HEAD_TOP[1] - 20), 57, ["star_o"]),
@@ -49,7 +50,7 @@ def draw(d, part, costume):
     elif part == "frame":
         V.cloud_ring(d)
     elif part == "ball":
-        cx, cy = -210, -20
+        cx, cy = BALL
         d.shape(circle(cx, cy, 22), P.RED, P.RED_D, off=(-3, -3), hl=(ellipse(cx - 8, cy - 10, 7, 4, -30), 0.6))
         d.stroke(smooth([(cx - 22, cy), (cx, cy - 6), (cx + 22, cy)], closed=False), P.WHITE, 4)
         d.stroke(circle(cx, cy, 22), P.OUTLINE, 4.5)
@@ -66,8 +67,9 @@ def draw(d, part, costume):
 
 def hit():
     mv = Movement("hit", 30, loop=False, durationTo=0)
-    # the ball arcs from the left onto the head, then bounces off to the right onto the grass
-    hx, hy = HEAD_TOP[0] + 10 - (-210), -(HEAD_TOP[1] + 10 - (-20))
+    # the ball arcs from the left onto the head, then bounces off to the right onto the grass, low
+    # enough to stay inside the frame
+    hx, hy = HEAD_TOP[0] + 10 - BALL[0], -(HEAD_TOP[1] + 10 - BALL[1])
     mv.curve("ball", lambda t: _ball(t, hx, hy), step=1, tol=0.5)
     mv.keys("head", [(0, dict()), (14, dict()), (16, dict(rot=14, y=-6), "quadOut"), (22, dict(rot=-6)),
                      (30, dict(rot=4))])
@@ -86,9 +88,9 @@ def hit():
 def _ball(t, hx, hy):
     if t <= 15:
         u = t / 15.0
-        return {"x": hx * u, "y": hy * u + 90 * 4 * u * (1 - u), "rot": 360 * u}
+        return {"x": hx * u, "y": hy * u + 45 * 4 * u * (1 - u), "rot": 360 * u}
     u = (t - 15) / 15.0
-    return {"x": hx + 200 * u, "y": hy * (1 - u) + 60 * 4 * u * (1 - u) - 110 * u * u + (-hy * 0) , "rot": 360 + 300 * u}
+    return {"x": hx + 110 * u, "y": hy * (1 - u) + 40 * 4 * u * (1 - u) - 70 * u * u, "rot": 360 + 300 * u}
 
 
 def dizzy():
@@ -99,8 +101,7 @@ def dizzy():
             return {"x": 34 * math.cos(a), "y": 8 * math.sin(a), "sx": 0.85 + 0.15 * math.sin(a),
                     "sy": 0.85 + 0.15 * math.sin(a), "z": 57 if math.sin(a) > 0 else 19}
         mv.curve(s, fn, step=3, tol=0.3)
-    mv.key("ball", 0, "linear", x=HEAD_TOP[0] + 210 + 210, y=-(HEAD_TOP[1] + 10 + 20) - 110 + 0, rot=660)
-    hx, hy = HEAD_TOP[0] + 10 - (-210), -(HEAD_TOP[1] + 10 - (-20))
+    hx, hy = HEAD_TOP[0] + 10 - BALL[0], -(HEAD_TOP[1] + 10 - BALL[1])
     end = _ball(30, hx, hy)
     mv.keys("ball", [(0, dict(x=end["x"], y=end["y"], rot=end["rot"])), (48, dict(x=end["x"], y=end["y"], rot=end["rot"]))])
     moves.sway(mv, "body", 5.0)
@@ -114,3 +115,7 @@ def dizzy():
 
 def movements():
     return [hit(), dizzy()]
+
+
+# Shown zoomed in the frame the lobby shows (vignette_common.reframe).
+BOX, BONES, draw, movements = V.reframe(3, BONES, draw, movements, focus=(-10, 25), zoom=1.4)

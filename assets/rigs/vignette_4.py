@@ -125,3 +125,7 @@ def stuck():
 
 def movements():
     return [tumble(), stuck()]
+
+
+# Shown zoomed in the frame the lobby shows (vignette_common.reframe).
+BOX, BONES, draw, movements = V.reframe(4, BONES, draw, movements, focus=(-30, 30), zoom=1.35)

@@ -13,12 +13,13 @@ from rigs import vignette_common as V
 NAME = "vignette_5"
 BOX = V.BOX
 FOX = V.Placed(A.FOX, 0.5, 10, 120)
+CLOUD_DOWN = 35  # the cloud hangs this much lower, and a little smaller, so it stays inside the frame
 
 BONES = [
     ("scene", None, (0, 0), 0, ["scene"]),
-    ("cloud", None, (0, -130), 70, ["raincloud"]),
-    ("rain1", "cloud", (0, -100), 69, ["rain_a"]),
-    ("rain2", "cloud", (0, -100), 69, ["rain_b"]),
+    ("cloud", None, (0, -130 + CLOUD_DOWN), 70, ["raincloud"]),
+    ("rain1", "cloud", (0, -100 + CLOUD_DOWN), 69, ["rain_a"]),
+    ("rain2", "cloud", (0, -100 + CLOUD_DOWN), 69, ["rain_b"]),
     ("puddle", None, (10, 128), 25, ["puddle"]),
     ("brr", None, (120, -40), 72, ["brr"]),
     ("frame", None, (0, 0), 90, ["frame"]),
@@ -39,7 +40,7 @@ def scene(d):
 def rain(d, offset):
     for k in range(14):
         x = -150 + k * 24 + (12 if offset else 0)
-        y = -100 + (k * 37) % 90 + (40 if offset else 0)
+        y = -100 + (k * 37) % 60 + (25 if offset else 0)
         d.stroke("M%s,%s L%s,%s" % (x, y, x - 6, y + 26), "#5aa0e0", 4)
 
 
@@ -49,14 +50,11 @@ def draw(d, part, costume):
     elif part == "frame":
         V.cloud_ring(d)
     elif part == "raincloud":
-        sh = smooth([(-150, -110), (-120, -160), (-60, -180), (0, -190), (70, -176), (140, -150), (160, -110),
-                     (100, -92), (0, -96), (-100, -92)])
-        d.shape(sh, "#8d9bb3", "#74829c", off=(-5, -6))
-        V.cloud(d, -30, -150, 0.7, "#a2aec4")
-    elif part == "rain_a":
-        rain(d, False)
-    elif part == "rain_b":
-        rain(d, True)
+        with d.group("translate(0 %s) scale(0.8) translate(0 141)" % (CLOUD_DOWN - 141)):
+            raincloud(d)
+    elif part in ("rain_a", "rain_b"):
+        with d.group("translate(0 %s)" % CLOUD_DOWN):
+            rain(d, part == "rain_b")
     elif part == "puddle":
         d.fill(ellipse(10, 128, 90, 14), "#7fb4e6")
         d.stroke(ellipse(10, 128, 90, 14), "#5a90c8", 3)
@@ -66,6 +64,13 @@ def draw(d, part, costume):
                             closed=False), "#7fc8f8", 4)
     else:
         FOX.draw(d, part)
+
+
+def raincloud(d):
+    sh = smooth([(-150, -110), (-120, -160), (-60, -180), (0, -190), (70, -176), (140, -150), (160, -110),
+                 (100, -92), (0, -96), (-100, -92)])
+    d.shape(sh, "#8d9bb3", "#74829c", off=(-5, -6))
+    V.cloud(d, -30, -150, 0.7, "#a2aec4")
 
 
 def rain_in():
@@ -114,3 +119,7 @@ def shiver():
 
 def movements():
     return [rain_in(), shiver()]
+
+
+# Shown zoomed in the frame the lobby shows (vignette_common.reframe).
+BOX, BONES, draw, movements = V.reframe(5, BONES, draw, movements, focus=(0, 8), zoom=1.2)

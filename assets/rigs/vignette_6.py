@@ -79,3 +79,7 @@ def movements():
     moves.blink(mv, "eyes", [40], V.E["open"], V.E["sad"], dur=4)
     mv.key("mouth", 0, "step", d=V.M["sad"]).key("mouth", 20, "step", d=V.M["wail"]).key("mouth", 30, "step", d=V.M["sad"])
     return [mv]
+
+
+# Shown zoomed in the frame the lobby shows (vignette_common.reframe).
+BOX, BONES, draw, movements = V.reframe(6, BONES, draw, movements, focus=(-15, 30), zoom=1.45)

@@ -72,7 +72,7 @@ def movements():
                     "sx": 1.0 if vx >= 0 else -1.0, "rot": 6 * math.sin(t * 0.9)}
         return fn
 
-    mv.curve("mosq1", fly(150, -20, 90, 40, 0.0, 2), step=2, tol=1.0)
+    mv.curve("mosq1", fly(150, -45, 90, 40, 0.0, 2), step=2, tol=1.0)
     mv.curve("mosq2", fly(-100, -30, 80, 34, 0.5, 2), step=2, tol=1.0)
     # scratch the arm, then swat at the air
     mv.keys("armR", [(0, dict(rot=60)), (6, dict(rot=72)), (12, dict(rot=60)), (18, dict(rot=72)), (24, dict(rot=60)),
@@ -91,3 +91,7 @@ def movements():
     moves.sway(mv, "tail", 14.0, period=48)
     mv.event("buzz", 0, "mosq1")
     return [mv]
+
+
+# Shown zoomed in the frame the lobby shows (vignette_common.reframe).
+BOX, BONES, draw, movements = V.reframe(7, BONES, draw, movements, focus=(0, 20), zoom=1.35)

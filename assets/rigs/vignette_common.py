@@ -1,8 +1,13 @@
 """Shared pieces of the seven injury vignettes: a memory frame (a scene inside a soft cloud
 border with two thought dots towards the patient), and the patient animal placed inside it.
 
-A vignette's registration point is the centre of its frame. Frames are 540 x 360 points at
-design scale 1 (the lobby shows them at 0.8, 432 x 288 on screen)."""
+Each vignette is composed in scene coordinates around a 540 x 360 frame centred on the origin,
+then `reframe` zooms into it and draws it in the frame the player sees: FW x FH points at design
+scale 1 (the lobby shows vignettes at 0.8: 528 x 259 on screen), placed so that on every screen it
+spans the band above the doctor's head once he has stepped forward (his head reaches y 346) and
+below the top edge, from cx - 309 to cx + 219. The registration point is where the lobby puts the
+vignette (the patient's place plus the vignette's offset), so the frame is drawn away from it by
+an amount that depends on the vignette's offset (PLACES)."""
 
 import math
 
@@ -10,15 +15,79 @@ from lib import palette as P
 from lib.svg import circle, ellipse, smooth, rrect
 from art import animals as A
 
-FW, FH = 540, 360
-BOX = (-282, -204, 564, 450)  # frame plus the thought dots below right
-INNER = rrect(-FW / 2 + 14, -FH / 2 + 14, FW - 28, FH - 28, 40)
+FW, FH = 660, 324  # the frame shown
+SW, SH = 540, 360  # the scene composed
+BOX = (-282, -204, 564, 450)  # the scene's canvas, before reframing
+INNER = rrect(-SW / 2 + 14, -SH / 2 + 14, SW - 28, SH - 28, 40)
+
+# The vignette's offset from the patient's place, by vignette (the lobby's table), and where the
+# frame's centre goes on screen, relative to the patient's place (cx + 150, cy - 200) in design
+# points: (cx - 45, 493).
+PLACES = {1: (-180, 180), 2: (-180, 255), 3: (-200, 280), 4: (-200, 280), 5: (-200, 280), 6: (-180, 280),
+          7: (-200, 280)}
+FRAME_FROM_PLACE = (-195, 373)
+SHOWN_SCALE = 0.8
 
 
-def cloud_ring(d):
-    """Scalloped white border around the scene, drawn above everything else."""
+def frame_centre(k):
+    """The frame's centre for vignette k in its own coordinates (design points at scale 1, y down)."""
+    dx, dy = PLACES[k]
+    return ((FRAME_FROM_PLACE[0] - dx) / SHOWN_SCALE, -(FRAME_FROM_PLACE[1] - dy) / SHOWN_SCALE)
+
+
+def reframe(k, bones, draw, movements, focus=(0, 20), zoom=1.3):
+    """Vignette k's rig, zoomed: the scene point `focus` goes to the frame's centre, everything
+    grows by `zoom` around it (figures, props and how far they move), the scene is clipped to the
+    new frame's inside and the frame part draws the new frame. Returns BOX, BONES, draw and
+    movements for the rig module."""
+    cx, cy = frame_centre(k)
+
+    def at(p):
+        return (cx + zoom * (p[0] - focus[0]), cy + zoom * (p[1] - focus[1]))
+
+    moved = [(b[0], b[1], at(b[2])) + tuple(b[3:]) for b in bones]
+    moved.append(("dots", None, (cx + FW / 2 - 20, cy + FH / 2 + 36), 91, ["dots"]))
+    transform = "translate(%s %s) scale(%s) translate(%s %s)" % (cx, cy, zoom, -focus[0], -focus[1])
+
+    def new_draw(d, part, costume):
+        if part == "frame":
+            with d.group("translate(%s %s)" % (cx, cy)):
+                cloud_ring(d, dots=False)
+        elif part == "dots":
+            with d.group("translate(%s %s)" % (cx, cy)):
+                thought_dots(d)
+        elif part == "scene":
+            with d.group(clip=rrect(cx - FW / 2 + 14, cy - FH / 2 + 14, FW - 28, FH - 28, 40)):
+                with d.group(transform):
+                    _UNCLIPPED[0] = True
+                    draw(d, part, costume)
+                    _UNCLIPPED[0] = False
+        else:
+            with d.group(transform):
+                draw(d, part, costume)
+
+    def new_movements():
+        out = movements()
+        for mv in out:
+            for track in mv.tracks.values():
+                for vals, _ in track.values():
+                    for key in ("x", "y"):
+                        if key in vals:
+                            vals[key] *= zoom
+        return out
+
+    box = (cx - FW / 2 - 24, cy - FH / 2 - 24, FW + 48, FH + 90)
+    return box, moved, new_draw, new_movements
+
+
+_UNCLIPPED = [False]
+
+
+def cloud_ring(d, dots=True):
+    """Scalloped white border around the scene, drawn above everything else; the thought dots with
+    it unless they are a part of their own."""
     pts = []
-    n = 40
+    n = 48
     for i in range(n):
         t = i / float(n)
         # walk round a rounded rectangle
@@ -36,11 +105,20 @@ def cloud_ring(d):
     d.fill(ring, P.WHITE, rule="evenodd")
     d.stroke(outer, P.OUTLINE, 6)
     d.stroke(rrect(-FW / 2 + 14, -FH / 2 + 14, FW - 28, FH - 28, 40), P.OUTLINE, 4)
+    if dots:
+        thought_dots(d)
+
+
+def thought_dots(d):
+    """Two dots trailing from the frame's lower right corner down towards the patient's head."""
     for cx, cy, r in ((FW / 2 - 30, FH / 2 + 26, 13), (FW / 2 - 4, FH / 2 + 50, 8)):
         d.shape(circle(cx, cy, r), P.WHITE, "#e7eef8", off=(-2, -2), sw=4.5)
 
 
 def scene_fill(d, draw_scene):
+    if _UNCLIPPED[0]:  # reframe clips it to the frame shown
+        draw_scene(d)
+        return
     with d.group(clip=INNER):
         draw_scene(d)
 

@@ -1,22 +1,40 @@
-"""Voice clips: every line in the twelve language folders, spoken by espeak-ng with each
-character's own pitch (see lib/audio.Speaker), peak-normalised so all clips sound equally loud.
+"""Voice clips: every line in the twelve language folders, each character with a voice of its own
+(lib/speech.py), all brought to one loudness.
 
 Folder codes: en fr gr(German) sp(Spanish) it ru cn(Mandarin) kr(Korean) jp(Japanese, written
 in kana so espeak reads it reliably) hu pt ar."""
 
-from lib.audio import Speaker
+from lib.speech import Speaker
 
-# variant, espeak pitch, espeak's speed setting, sox pitch shift in cents; each character its own.
-# The speeds give a child's listening pace: about 110-130 words a minute as the clips measure
-# (espeak speaks a little faster than its setting once pauses are trimmed).
-PELU = Speaker("m3", 42, 104, 300)
-MONKEY = Speaker("m1", 72, 114, 600)
-ELEPHANT = Speaker("f2", 45, 102, 250)
-BEAR = Speaker("m2", 28, 98, 120)
-GIRAFFE = Speaker("f4", 60, 106, 450)
-FOX = Speaker("m4", 55, 110, 450)
-FENNEC = Speaker("f3", 76, 112, 550)
-GOLDEN = Speaker("m6", 82, 117, 650)
+# The voice table. Paces stay at a young child's listening pace, 110-130 words a minute in
+# English (the other languages' lines last about as long: lib/speech.py's LANG_PACE), the bear
+# cub slowest, the doctor calm, the small and excitable animals quicker; median pitches from the
+# bear cub (lowest) to the fennec (highest) lie 2.4 semitones or more apart, and each voice starts
+# from a different shipped espeak variant so that their timbres differ too.
+# The doctor: a warm, calm grown-up; a little bass warmth and his highs softened.
+PELU = Speaker("pelu_doctor", "m3", (92, 140), 88, formants=98, flutter=3,
+               eq=[(220, 1.2, 3), (3200, 1.5, -2)], room=18)
+# Patient 1, the brown monkey: a lively boy, quick and sing-song.
+MONKEY = Speaker("pelu_monkey", "m1", (172, 275), 115, formants=116, flutter=4, roughness=1,
+                 shift=100, eq=[(2500, 1.5, 2)])
+# Patient 2, the elephant: a gentle girl, unhurried, a round low middle.
+ELEPHANT = Speaker("pelu_elephant", "f2", (132, 200), 101, formants=102, flutter=4,
+                   eq=[(350, 1.5, 3), (4500, 1.5, -2)], room=20)
+# Patient 3, the bear cub: low and slow, big-chested, a soft growl.
+BEAR = Speaker("pelu_bear", "m2", (80, 118), 95, formants=92, flutter=5, roughness=3, shift=-100,
+               eq=[(160, 1.2, 4), (3000, 1.5, -3)], room=22)
+# Patient 4, the giraffe: a girl with an airy, breathy voice from high up.
+GIRAFFE = Speaker("pelu_giraffe", "f4", (160, 240), 119, formants=104, breath=3, flutter=3,
+                  eq=[(5000, 1.5, 2)])
+# Patient 5, the fox: a boy with a fever, a little hoarse and tired.
+FOX = Speaker("pelu_fox", "m4", (105, 158), 89, formants=112, breath=4, flutter=6, shift=100,
+              eq=[(900, 1.5, 2), (4000, 1.5, -2)])
+# Patient 6, the fennec: a small, shy girl, the highest voice.
+FENNEC = Speaker("pelu_fennec", "f3", (240, 360), 107, formants=108, flutter=3, shift=200,
+                 eq=[(3000, 1.5, 2), (250, 1.5, -2)], room=12)
+# Patient 7, the golden monkey: a bright, bouncy boy, spoken by espeak's Klatt synthesiser.
+GOLDEN = Speaker("pelu_golden", "klatt4", (207, 310), 130, formants=120, flutter=4, shift=150,
+                 eq=[(2000, 1.5, 2), (5500, 1.5, -4)])
 
 PATIENTS = [MONKEY, ELEPHANT, BEAR, GIRAFFE, FOX, FENNEC, GOLDEN]
 

@@ -1,7 +1,8 @@
 """Draws every background of props.json as 853, 1136 and 1387 points wide screens show it, with
 what stands over it: the props' recorded boxes (orange), the corner buttons (blue), the waiting
-patient's place in the lobby (green) and, when given, the tools' ready places (red) that the bot's
-run recorded (PELU_LAYOUT_OUT=FILE ctest --preset default -R ReadyPlaces). A clash shows at a glance.
+patient's place and its way in in the lobby (green) and, when given, the tools' ready places (red)
+and the treatment patients' boxes (green) that the bot's run recorded
+(PELU_LAYOUT_OUT=FILE ctest --preset default -R ReadyPlaces). A clash shows at a glance.
 
     python3 assets/tools/layout_sheet.py OUT_DIR [READY_PLACES_FILE]
 """
@@ -17,6 +18,7 @@ BG_W, H = 1387, 640
 WIDTHS = (853, 1136, 1387)
 K = 0.5  # pixels a point on the sheet
 BUTTON_HALF = 150 * 0.55 / 2
+PATIENT_BOUNDS = json.load(open(os.path.join(PIC, "patient.json")))["armatures"][0]["bounds"]
 
 
 def overlays(picture, W):
@@ -28,6 +30,14 @@ def overlays(picture, W):
     if picture == "lobby_bg.png":
         px = W / 2 + 120 + shift
         out.append(("#1fa34a", (px, 40, px + 150, 280)))
+        # the patient's box (patient.json's bounds at 0.6, mirrored) on its way in, every half second
+        bx0, by0, bw, bh = (v * 0.75 * 0.6 for v in PATIENT_BOUNDS)
+        bx0 = -bx0 - bw
+        (fx, fy), (tx, ty) = (W + 300, 390), (W / 2 + 150, 120)
+        for k in range(9):
+            u = k / 8.0
+            x, y = fx + (tx - fx) * u + shift, fy + (ty - fy) * u
+            out.append(("#7fd37f", (x + bx0, y + by0, x + bx0 + bw, y + by0 + bh)))
     return out
 
 
@@ -45,7 +55,8 @@ def main(argv):
     if len(argv) > 1:
         for line in open(argv[1]):
             pic, w, *box = line.split()
-            ready.setdefault((pic, int(float(w))), []).append(tuple(float(v) for v in box))
+            kind = box[4] if len(box) > 4 else "tool"
+            ready.setdefault((pic, int(float(w))), []).append((kind, tuple(float(v) for v in box[:4])))
     for picture in sorted(props):
         cells = []
         for W in WIDTHS:
@@ -57,8 +68,8 @@ def main(argv):
                 cmd += rect_args(row["box"], "#ff8a00", left)
             for colour, box in overlays(picture, W):
                 cmd += rect_args(box, colour, left)
-            for box in ready.get((picture, W), []):
-                cmd += rect_args(box, "#ff1f3d", left)
+            for kind, box in ready.get((picture, W), []):
+                cmd += rect_args(box, "#1fa34a" if kind == "patient" else "#ff1f3d", left)
             subprocess.run(cmd + [cell], check=True)
             cells.append(cell)
         sheet = os.path.join(out, "layout_%s.png" % picture[:-4])

@@ -6,6 +6,7 @@
 #include "engine/core/BackgroundWork.hpp"
 #include "engine/core/MainQueue.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/PictureFile.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -72,11 +73,11 @@ bool ArmatureRegistry::addArmatureFile(const std::string& file) {
     return true;
 }
 
-void ArmatureRegistry::addArmatureFileAsync(const std::string& file, Completion done) {
+void ArmatureRegistry::addArmatureFileAsync(const std::string& file, Completion done, bool picturesWhenHeld) {
     const bool threaded = BackgroundWork::instance().isThreaded();
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({file, std::move(done)});
+        jobs_.push_back({file, std::move(done), picturesWhenHeld});
         if (threaded && !worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
     }
     if (threaded)
@@ -87,9 +88,43 @@ void ArmatureRegistry::addArmatureFileAsync(const std::string& file, Completion 
 
 void ArmatureRegistry::parse(Job job) {
     auto result = readAndParse(job.file);
-    MainQueue::instance().post([this, job = std::move(job), result = std::move(result)] {
-        finishAsync(job.file, job.done, result.data, result.error);
-    });
+    std::vector<SheetSize> sizes;
+    if (job.picturesWhenHeld && result.ok()) {
+        const std::string folder = folderOf(job.file);
+        for (const auto& base : result.data->sheets) {
+            SheetSize size;
+            std::string reason;
+            if (!readPictureSize(folder + base + ".png", size.width, size.height, reason)) {
+                result.error = "its sheet \"" + folder + base + ".png\" cannot be read: " + reason;
+                result.data.reset();
+                break;
+            }
+            sizes.push_back(size);
+        }
+    }
+    MainQueue::instance().post(
+        [this, job = std::move(job), result = std::move(result), sizes = std::move(sizes)] {
+            if (job.picturesWhenHeld && result.data && !isFileLoaded(job.file))
+                finishWithoutPictures(job.file, job.done, result.data, sizes);
+            else
+                finishAsync(job.file, job.done, result.data, result.error);
+        });
+}
+
+void ArmatureRegistry::finishWithoutPictures(const std::string& file, const Completion& done,
+                                             const std::shared_ptr<ArmatureFileData>& data,
+                                             const std::vector<SheetSize>& sizes) {
+    const std::string folder = folderOf(file);
+    bool ok = true;
+    for (std::size_t i = 0; i < data->sheets.size() && ok; ++i) {
+        const std::string base = folder + data->sheets[i];
+        auto texture =
+            TextureCache::instance().addImageUnloaded(base + ".png", sizes[i].width, sizes[i].height);
+        ok = texture && SpriteFrameCache::instance().addSpriteFramesWithFile(base + ".plist", texture);
+        if (!ok) reportFailure(file, "its sheet \"" + base + ".plist\" did not load");
+    }
+    if (ok) registerFile(file, data);
+    if (done) done(ok);
 }
 
 void ArmatureRegistry::parseNext() {
@@ -173,6 +208,13 @@ void ArmatureRegistry::registerFile(const std::string& file, const std::shared_p
         entry.armatures.push_back(arm->name);
     }
     files_[file] = std::move(entry);
+}
+
+std::vector<std::string> ArmatureRegistry::getSheetPicturesOfFile(const std::string& file) const {
+    std::vector<std::string> pictures;
+    for (auto plist : getSheetsOfFile(file))
+        pictures.push_back(plist.replace(plist.size() - 6, 6, ".png"));
+    return pictures;
 }
 
 std::vector<std::string> ArmatureRegistry::removeArmatureFile(const std::string& file) {

@@ -41,8 +41,12 @@ class ArmatureRegistry {
     bool addArmatureFile(const std::string& file);
     // The same with reading and parsing on a worker thread. The completion runs from MainQueue
     // (during a later Director frame, behind the error guard), after the sheets are loaded and the
-    // data registered.
-    void addArmatureFileAsync(const std::string& file, Completion done);
+    // data registered. With picturesWhenHeld the sheets' pictures are not decoded: their frames
+    // are cut from textures that take pixels only while a PictureSet holds them (see
+    // TextureCache::addImageUnloaded), for figures that appear one at a time.
+    void addArmatureFileAsync(const std::string& file, Completion done, bool picturesWhenHeld = false);
+    // The sheet pictures ("<folder>/<base>.png") a registered file's frames are cut from.
+    std::vector<std::string> getSheetPicturesOfFile(const std::string& file) const;
 
     // Forgets the armatures the file registered (figures already built keep their data). Returns
     // the sheet descriptions the file listed ("<folder>/<base>.plist"), so the caller can drop their
@@ -70,6 +74,10 @@ class ArmatureRegistry {
     struct Job {
         std::string file;
         Completion done;
+        bool picturesWhenHeld = false;
+    };
+    struct SheetSize {
+        int width = 0, height = 0;
     };
 
     ArmatureRegistry();
@@ -77,6 +85,10 @@ class ArmatureRegistry {
     // UI thread: what a finished background parse leads to.
     void finishAsync(const std::string& file, const Completion& done, std::shared_ptr<ArmatureFileData> data,
                      const std::string& error);
+    // The same for a file whose sheet pictures wait to be held: sizes read by the worker.
+    void finishWithoutPictures(const std::string& file, const Completion& done,
+                               const std::shared_ptr<ArmatureFileData>& data,
+                               const std::vector<SheetSize>& sizes);
     void workerLoop();
     // Parses one queued file and posts what came of it (the worker, or the UI thread's
     // BackgroundWork when there are no threads).

@@ -188,17 +188,6 @@ std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std
     return std::make_unique<PictureDecoder>(std::move(bytes), format);
 }
 
-bool checkPictureFile(const std::string& fullPath, int& width, int& height, std::string& reason) {
-    std::vector<std::uint8_t> bytes =
-        FileUtils::instance().getDataFromFile(fullPath, PICTURE_FILE_LIMIT, &reason);
-    if (!reason.empty() || !decodable(bytes, reason)) return false;
-    // The header chunk comes first (checked): its width and height follow the signature, the
-    // chunk's length and its name. Both are within the limits, so they fit an int.
-    width = static_cast<int>(bigEndian(&bytes[16]));
-    height = static_cast<int>(bigEndian(&bytes[20]));
-    return true;
-}
-
 namespace {
 
 SDL_Surface* decodeWhole(std::vector<std::uint8_t> bytes, std::string& reason, Uint32 format) {
@@ -223,6 +212,20 @@ SDL_Surface* loadPictureFile(const std::string& file, std::string& reason, Uint3
     auto bytes = FileUtils::instance().getDataFromFile(full, PICTURE_FILE_LIMIT, &reason);
     if (!reason.empty()) return nullptr;
     return decodeWhole(std::move(bytes), reason, format);
+}
+
+bool readPictureSize(const std::string& file, int& width, int& height, std::string& reason) {
+    std::string full = FileUtils::instance().fullPathForFilename(file);
+    if (full.empty()) {
+        reason = "file not found";
+        return false;
+    }
+    auto bytes = FileUtils::instance().getDataFromFile(full, PICTURE_FILE_LIMIT, &reason);
+    if (!reason.empty() || !decodable(bytes, reason)) return false;
+    // The header chunk comes first (checked above): width and height at bytes 16 and 20.
+    width = static_cast<int>(bigEndian(&bytes[16]));
+    height = static_cast<int>(bigEndian(&bytes[20]));
+    return true;
 }
 
 }  // namespace stage

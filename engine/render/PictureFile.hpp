@@ -52,14 +52,12 @@ void freePicture(SDL_Surface* surface);
 std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason,
                                                 Uint32 format = SDL_PIXELFORMAT_RGBA32);
 
-// Reads and checks the file at fullPath as openPictureFile does, without decoding it: its size in
-// pixels. False with the reason when it is missing, unreadable or not a sound PNG within the limits.
-// Safe on any thread.
-bool checkPictureFile(const std::string& fullPath, int& width, int& height, std::string& reason);
-
 // Decodes the file (a name for FileUtils, or a path), in format as decodePicture; null with the
 // reason when it is missing or damaged. Safe on any thread.
 SDL_Surface* loadPictureFile(const std::string& file, std::string& reason,
                              Uint32 format = SDL_PIXELFORMAT_RGBA32);
+// The pixel size of a picture file (found through FileUtils), read and checked as loadPictureFile
+// checks it but not decoded; false with the reason when it would not load.
+bool readPictureSize(const std::string& file, int& width, int& height, std::string& reason);
 
 }  // namespace stage

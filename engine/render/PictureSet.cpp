@@ -6,6 +6,11 @@
 
 namespace stage {
 
+PictureSet::State::~State() {
+    for (const auto& texture : textures)
+        texture->letGo();
+}
+
 PictureSet::PictureSet(std::vector<std::string> files) : files_(std::move(files)) {}
 
 void PictureSet::load(std::function<void()> done) {
@@ -20,7 +25,10 @@ void PictureSet::load(std::function<void()> done) {
         TextureCache::instance().addImageAsync(file, [weak = std::weak_ptr<State>(state_)](Texture::Ptr t) {
             auto state = weak.lock();
             if (!state) return;
-            if (t) state->textures.push_back(std::move(t));
+            if (t) {
+                t->hold();
+                state->textures.push_back(std::move(t));
+            }
             if (--state->left == 0)
                 if (auto call = std::exchange(state->done, nullptr)) call();
         });

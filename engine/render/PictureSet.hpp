@@ -4,7 +4,8 @@
 // A scene built from pictures that are already in the TextureCache decodes nothing on the UI
 // thread, and the purge of unused textures leaves held pictures alone even while nothing shows
 // them yet (a celebration's confetti, the next treatment's tools). release() lets them go, so the
-// next purge can drop them.
+// next purge can drop them. A picture that keeps pixels only while held (Texture::createUnloaded)
+// is decoded by load() and lets its pixels go when the last set holding it lets go.
 //
 // Ownership: a plain value that owns its textures; completions of loads still under way when it
 // goes run harmlessly. Threads: UI thread only.
@@ -39,6 +40,7 @@ class PictureSet {
 
   private:
     struct State {
+        ~State();
         std::vector<Texture::Ptr> textures;
         std::size_t left = 0;
         std::function<void()> done;

@@ -17,7 +17,8 @@ namespace {
 
 std::atomic<std::int64_t> live{0};
 std::atomic<bool> drawingOnGpu{false};
-double uploadSeconds = 0;  // UI thread only
+double uploadSeconds = 0;     // UI thread only
+std::size_t drawReloads = 0;  // UI thread only
 
 // Every texture alive, so a renderer going away can take back the GPU copies it made.
 std::unordered_set<Texture*>& registry() {
@@ -138,6 +139,40 @@ Texture::Ptr Texture::createUndecoded(const std::string& path, int width, int he
     return t;
 }
 
+Texture::Ptr Texture::createUnloaded(const std::string& path, int pixelsWide, int pixelsHigh) {
+    auto t = std::make_shared<Texture>();
+    t->path_ = path;
+    t->width_ = pixelsWide;
+    t->height_ = pixelsHigh;
+    t->onlyWhenHeld_ = true;
+    return t;
+}
+
+void Texture::fill(SDL_Surface* surface) {
+    if (!surface) return;
+    if (hasPixels() || renderTarget_ || surface->w != width_ || surface->h != height_) {
+        freePicture(surface);
+        return;
+    }
+    pending_ = surface;
+    opaque_ = allOpaque(surface);
+}
+
+void Texture::letGo() {
+    if (holds_ > 0) --holds_;
+    if (holds_ > 0 || !onlyWhenHeld_) return;
+    if (pending_) freePicture(pending_);
+    pending_ = nullptr;
+    cpu_.reset();
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    gpuOwner_ = nullptr;
+}
+
+std::size_t Texture::drawReloadCount() {
+    return drawReloads;
+}
+
 Texture::Ptr Texture::createRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh) {
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             pixelsWide, pixelsHigh);
@@ -244,6 +279,7 @@ bool Texture::upload(SDL_Renderer* renderer) {
         std::string reason;
         source = loadPictureFile(path_, reason, isSoftware(renderer) ? SOFTWARE_FORMAT : MEMORY_FORMAT);
         reloaded = true;
+        ++drawReloads;
         if (!source) {
             renderError("cannot read \"" + path_ + "\" again for drawing: " + reason);
             return false;

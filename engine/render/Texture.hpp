@@ -13,6 +13,7 @@
 // the Texture on the UI thread).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // GPU (a window). Set before pictures load; a picture in the other format still draws, converted
     // when it is sent to the renderer.
     static void setDrawingOnGpu(bool gpu);
+    // A file texture whose pixels are not decoded yet: its size is known (from the file's header),
+    // and its pixels come when a PictureSet holds it and go again when no set does (see
+    // setPixelsOnlyWhenHeld). Drawn while it has none, it reads its file there and then.
+    static Ptr createUnloaded(const std::string& path, int pixelsWide, int pixelsHigh);
     // A texture that lives only on the given SDL renderer as a render target (screen captures of
     // transitions). It has no CPU copy; SDL frees it with that renderer.
     static Ptr createRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh);
@@ -79,6 +84,18 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // has uploaded them):
     // drawn untinted and unfaded, such a picture can be copied instead of blended.
     bool isOpaque() const { return opaque_; }
+    // Whether any copy of the pixels is held (decoded, on the CPU or on a renderer).
+    bool hasPixels() const { return pending_ || cpu_ || gpu_; }
+    // Takes decoded pixels of its file when it has none (freeing them otherwise).
+    void fill(SDL_Surface* surface);
+    // Holding counts the PictureSets that want the pixels now; a texture made with
+    // createUnloaded lets every copy of them go when the last set lets go.
+    void hold() { ++holds_; }
+    void letGo();
+    bool isPixelsOnlyWhenHeld() const { return onlyWhenHeld_; }
+    // Times a file was read on the UI thread because a picture was drawn without its pixels.
+    static std::size_t drawReloadCount();
+
     // Forgets the GPU copy (the renderer is going away and frees it itself).
     void dropGpuCopy();
     // Forgets every texture's GPU copy made on that renderer (called before it is destroyed).
@@ -106,6 +123,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
     bool gpuStale_ = false;
     bool renderTarget_ = false;
     bool opaque_ = false;
+    bool onlyWhenHeld_ = false;
+    int holds_ = 0;
 };
 
 }  // namespace stage

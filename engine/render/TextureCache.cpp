@@ -96,10 +96,20 @@ Texture::Ptr TextureCache::addImage(const std::string& fileName) {
     return texture;
 }
 
+Texture::Ptr TextureCache::addImageUnloaded(const std::string& fileName, int pixelsWide, int pixelsHigh) {
+    if (auto it = textures_.find(fileName); it != textures_.end()) return it->second;
+    if (auto texture = revive(fileName)) return texture;
+    auto texture = Texture::createUnloaded(fileName, pixelsWide, pixelsHigh);
+    textures_[fileName] = texture;
+    alive_[fileName] = texture;
+    return texture;
+}
+
 void TextureCache::addImageAsync(const std::string& fileName, Callback done) {
     ++pendingAsync_;
     revive(fileName);
-    if (auto it = textures_.find(fileName); it != textures_.end()) {
+    // A picture whose pixels are let go while no set holds it decodes again like a new one.
+    if (auto it = textures_.find(fileName); it != textures_.end() && it->second->hasPixels()) {
         auto delivery = std::make_shared<Delivery>(fileName, nullptr, true);
         MainQueue::instance().post(
             [this, delivery = std::move(delivery), texture = it->second, done = std::move(done)] {
@@ -190,7 +200,7 @@ void TextureCache::decode(Job job) {
     std::string reason = "file not found";
     if (onDemand_ && !job.fullPath.empty()) {
         int width = 0, height = 0;
-        if (checkPictureFile(job.fullPath, width, height, reason))
+        if (readPictureSize(job.fullPath, width, height, reason))
             deliver(job, nullptr, "", width, height);
         else
             deliver(job, nullptr, reason);
@@ -227,9 +237,15 @@ void TextureCache::deliver(const Job& job, SDL_Surface* s, const std::string& re
 void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface, int width, int height) {
     Texture::Ptr texture;
     if (auto it = textures_.find(fileName); it != textures_.end()) {
-        // Loaded synchronously meanwhile: keep the one already handed out.
+        // Loaded synchronously meanwhile: keep the one already handed out. One whose pixels were
+        // let go takes these.
         texture = it->second;
-        if (surface) freePicture(surface);
+        if (surface && !texture->hasPixels()) {
+            texture->fill(surface);
+            fresh_.push_back(texture);
+        } else if (surface) {
+            freePicture(surface);
+        }
     } else if (surface || width > 0) {
         texture = surface ? Texture::createWithSurface(surface, fileName)
                           : Texture::createUndecoded(fileName, width, height);

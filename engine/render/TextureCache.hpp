@@ -52,6 +52,10 @@ class TextureCache {
     // Loads in the background; done runs on the UI thread (at the next drain of MainQueue), once,
     // with the texture or null. A cached file still completes through MainQueue, never inline.
     void addImageAsync(const std::string& fileName, Callback done);
+    // The texture of that file without decoding it, when it is not cached yet: one made with
+    // Texture::createUnloaded at the size given (the file's own), whose pixels a PictureSet holding
+    // it decodes in the background and its release lets go. Frames can be cut from it at once.
+    Texture::Ptr addImageUnloaded(const std::string& fileName, int pixelsWide, int pixelsHigh);
     // Registers a texture made in code under key (replacing what was there).
     void addTexture(const std::string& key, Texture::Ptr texture);
 
@@ -68,8 +72,9 @@ class TextureCache {
     std::size_t getTextureInUseCount(const PictureSet* besides = nullptr) const;
     // Background requests whose completion has not run yet.
     std::size_t getPendingAsyncCount() const { return pendingAsync_; }
-    // Pictures decoded on the calling thread by addImage since the start (tests of scene building).
-    std::size_t getSyncDecodeCount() const { return syncDecodes_; }
+    // Pictures decoded on the calling thread since the start (tests of scene building): by addImage,
+    // or drawn while their pixels were let go.
+    std::size_t getSyncDecodeCount() const { return syncDecodes_ + Texture::drawReloadCount(); }
     // Bytes of decoded pixels the cached textures stand for (4 per pixel; GPU or CPU copy).
     std::size_t getTextureBytes() const;
 

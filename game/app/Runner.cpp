@@ -99,8 +99,10 @@ class GameRun final : public FrameLoop {
     }
 
     bool wantsFrame() const override {
-        return running_ && !exitCode_ && !StopSignals::received() &&
-               (totalFrames_ < 0 || frame_ < totalFrames_);
+        // Fixed steps count 60 frames to the second; a window's frames count their real time, as
+        // its screenshots and a replay do.
+        const bool timeLeft = !o_.seconds || (fixedStep() ? frame_ < totalFrames_ : runClock_ < *o_.seconds);
+        return running_ && !exitCode_ && !StopSignals::received() && timeLeft;
     }
     void runOneFrame() override { runFrame(frame_++); }
     int finishRun() override {
@@ -276,11 +278,12 @@ class GameRun final : public FrameLoop {
     void runFrame(int frame) {
         pollInput();
         const float dt = clock_.next();
+        runClock_ += dt;
         driveBefore(frame, dt);
         // As a phone's system stops an app it sends to the background, the game's clock stands
         // still while the window is minimised; the frame loop (and a replay's time) goes on.
         if (!stage::AppEvents::instance().isInBackground()) stage::Director::instance().step(dt);
-        takeScreenshot(frame, dt);
+        takeScreenshot(frame);
         driveAfter(frame, dt);
         if (stats_) stats_->afterStep();
         if (stage::Director::instance().getRunningScene())
@@ -313,10 +316,9 @@ class GameRun final : public FrameLoop {
     // A screenshot every second of the run, as the frame loop counts time (a replay's clock too).
     // Fixed steps are 60 to the second; a window's frames take their real time, often longer under
     // load or a slow driver, where counting 60 frames fell seconds behind what the window showed.
-    void takeScreenshot(int frame, float dt) {
+    void takeScreenshot(int frame) {
         if (o_.screenshots.empty()) return;
-        shotClock_ += dt;
-        const bool due = fixedStep() ? (frame + 1) % 60 == 0 : shotClock_ >= shots_ + 1;
+        const bool due = fixedStep() ? (frame + 1) % 60 == 0 : runClock_ >= shots_ + 1;
         if (due) saver_->save(shotName(o_.screenshots, ++shots_));
     }
 
@@ -347,7 +349,7 @@ class GameRun final : public FrameLoop {
     bool running_ = true;
     std::optional<int> exitCode_;
     int shots_ = 0;
-    double shotClock_ = 0;  // seconds of the run, for the screenshots
+    double runClock_ = 0;  // seconds of the run, as the frame loop counts them
     InputReplay* replay_ = nullptr;
     desktop::FrameClock clock_{true};
 };

@@ -6,6 +6,7 @@
 // win there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/config/CharacterConfig.hpp"
 #include "app/config/EyeConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
 #include "app/config/TripConfig.hpp"
@@ -66,6 +68,20 @@ TEST_P(EachCure, TheBotCuresThePatientAndTheCelebrationBringsTheNextWithTheBanne
     auto* game = dynamic_cast<DemoBase*>(lobby()->getCure());
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getName(), c.game);
+    // The waiting room keeps one patient's figures decoded: this one's vignette and treatment.
+    const auto own = SelScene::patientFigureSheets(c.patient);
+    ASSERT_FALSE(own.empty());
+    for (const auto& sheet : own) {
+        auto texture = stage::TextureCache::instance().getTextureForKey(sheet);
+        ASSERT_NE(texture, nullptr) << sheet;
+        EXPECT_TRUE(texture->hasPixels()) << sheet;
+    }
+    for (int other = 1; other <= lobby::PATIENT_COUNT; ++other)
+        for (const auto& sheet : SelScene::patientFigureSheets(other))
+            if (std::find(own.begin(), own.end(), sheet) == own.end()) {
+                auto texture = stage::TextureCache::instance().getTextureForKey(sheet);
+                EXPECT_TRUE(texture == nullptr || !texture->hasPixels()) << sheet << " of patient " << other;
+            }
     ASSERT_EQ(commandsSince(built - 1).size(), 1u);
     EXPECT_EQ(commandsSince(built - 1)[0].first, "showb");
 

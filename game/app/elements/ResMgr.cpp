@@ -1,5 +1,6 @@
 #include "app/elements/ResMgr.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/common/Paths.hpp"
@@ -46,35 +47,44 @@ ResMgr::FileList ResMgr::getScenePictures(const std::string& name, const SceneAr
     return sceneClass && sceneClass->picList ? sceneClass->picList(args) : FileList{};
 }
 
-void ResMgr::addSceneRes(const FileList& files, const FileList& sheets, std::function<void()> completion) {
+ResMgr::FileList ResMgr::getHeldBoneList(const std::string& name, const SceneArgs& args) const {
+    const SceneClass* sceneClass = SceneClasses::find(name);
+    return sceneClass && sceneClass->heldBoneList ? sceneClass->heldBoneList(args) : FileList{};
+}
+
+void ResMgr::addSceneRes(const FileList& files, const FileList& sheets, std::function<void()> completion,
+                         const FileList& held) {
     if (sheets.empty()) {
-        loadArmatures(files, std::move(completion));
+        loadArmatures(files, std::move(completion), held);
         return;
     }
     // The counters belong to this request alone.
     auto loaded = std::make_shared<std::size_t>(0);
     for (const auto& sheet : sheets) {
         stage::TextureCache::instance().addImageAsync(
-            sheetTexture(sheet),
-            [this, sheet, loaded, total = sheets.size(), files, completion](stage::Texture::Ptr texture) {
+            sheetTexture(sheet), [this, sheet, loaded, total = sheets.size(), files, completion,
+                                  held](stage::Texture::Ptr texture) {
                 if (texture)
                     stage::SpriteFrameCache::instance().addSpriteFramesWithFile(sheetPlist(sheet), texture);
-                if (++*loaded == total) loadArmatures(files, completion);
+                if (++*loaded == total) loadArmatures(files, completion, held);
             });
     }
 }
 
-void ResMgr::loadArmatures(const FileList& files, std::function<void()> completion) {
+void ResMgr::loadArmatures(const FileList& files, std::function<void()> completion, const FileList& held) {
     if (files.empty()) {
         completion();
         return;
     }
     auto loaded = std::make_shared<std::size_t>(0);
     for (const auto& file : files) {
+        const bool later = std::find(held.begin(), held.end(), file) != held.end();
         stage::ArmatureRegistry::instance().addArmatureFileAsync(
-            orv::getPicPath(file), [loaded, total = files.size(), completion](bool) {
+            orv::getPicPath(file),
+            [loaded, total = files.size(), completion](bool) {
                 if (++*loaded == total) completion();
-            });
+            },
+            later);
     }
 }
 

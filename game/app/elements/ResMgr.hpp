@@ -26,7 +26,11 @@ class ResMgr : public AppBase {
     std::pair<FileList, FileList> getSceneResList(const std::string& name, const SceneArgs& args) const;
     // The pictures that the scene class `name` declares for args; empty when it declares none.
     FileList getScenePictures(const std::string& name, const SceneArgs& args) const;
-    void addSceneRes(const FileList& files, const FileList& sheets, std::function<void()> completion);
+    // The armature files among those whose sheet pictures wait to be held (SceneClass::heldBoneList).
+    FileList getHeldBoneList(const std::string& name, const SceneArgs& args) const;
+    // held: those of files whose sheets' pictures are not decoded now.
+    void addSceneRes(const FileList& files, const FileList& sheets, std::function<void()> completion,
+                     const FileList& held = {});
     void removeSceneRes(GameScene& scene, const SceneArgs& args);
 
     // The common lists of the resource configuration.
@@ -34,5 +38,5 @@ class ResMgr : public AppBase {
     static const FileList COMMON_PLISTS;
 
   private:
-    void loadArmatures(const FileList& files, std::function<void()> completion);
+    void loadArmatures(const FileList& files, std::function<void()> completion, const FileList& held);
 };

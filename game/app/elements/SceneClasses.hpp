@@ -18,6 +18,10 @@ struct SceneClass {
     // Pictures the scene shows (paths below the picture folder), decoded before it is built and
     // held while it lives; may be empty.
     std::function<std::vector<std::string>(const SceneArgs&)> picList = {};
+    // Those of boneList whose figures appear one at a time: their sheets' pictures decode only
+    // while the scene holds them in a PictureSet (the lobby's vignettes and treatment figures,
+    // one patient's at a time); may be empty.
+    std::function<std::vector<std::string>(const SceneArgs&)> heldBoneList = {};
 };
 
 class SceneClasses : public Registry<SceneClass> {

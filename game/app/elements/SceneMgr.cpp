@@ -51,7 +51,7 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
         resMgr_.removeSceneRes(*scene, scene->ALL_ARGS.args);
     existScenes.clear();
 
-    ResMgr::FileList files, sheets;
+    ResMgr::FileList files, sheets, held;
     // Each scene's pictures decode on the loading workers alongside the armature files, so that
     // building the scenes decodes nothing on this thread.
     // The request's pictures stay here until it is built (the loads' completions hold no owner).
@@ -62,6 +62,8 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
         auto [recordFiles, recordSheets] = resMgr_.getSceneResList(record.name, record.args);
         files.insert(files.end(), recordFiles.begin(), recordFiles.end());
         sheets.insert(sheets.end(), recordSheets.begin(), recordSheets.end());
+        auto recordHeld = resMgr_.getHeldBoneList(record.name, record.args);
+        held.insert(held.end(), recordHeld.begin(), recordHeld.end());
         pictures.emplace_back(resMgr_.getScenePictures(record.name, record.args));
     }
     entering_ = true;
@@ -77,7 +79,7 @@ void SceneMgr::enterScenes(const SceneList& list, bool showLoading) {
     };
     for (auto& set : pictures)
         set.load(oneDone);
-    resMgr_.addSceneRes(files, sheets, oneDone);
+    resMgr_.addSceneRes(files, sheets, oneDone, held);
 }
 
 void SceneMgr::buildScenes(const SceneList& list, std::vector<stage::PictureSet> pictures) {

@@ -26,5 +26,6 @@ void SceneClasses::addGameScenes() {
         {&LoadingScene::create, &LoadingScene::boneList, nullptr, &picturePaths<pictures::loadingScene>});
     add("StartScene",
         {&StartScene::create, &StartScene::boneList, nullptr, &picturePaths<pictures::titleScene>});
-    add("SelScene", {&SelScene::create, &SelScene::boneList, nullptr, &picturePaths<pictures::lobbyScene>});
+    add("SelScene", {&SelScene::create, &SelScene::boneList, nullptr, &picturePaths<pictures::lobbyScene>,
+                     &SelScene::heldBoneList});
 }

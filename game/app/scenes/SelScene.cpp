@@ -15,7 +15,10 @@
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/RibbonConfig.hpp"
 #include "app/config/ScenePictures.hpp"
+#include "app/config/TreatmentConfig.hpp"
+#include "app/treatments/TreatmentClasses.hpp"
 #include "engine/actions/Actions.hpp"
+#include "engine/armature/ArmatureRegistry.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/core/Director.hpp"
 #include "engine/core/ErrorGuard.hpp"
@@ -43,6 +46,30 @@ std::vector<std::string> SelScene::boneList(const SceneArgs&) {
     std::vector<std::string> games = TreatmentClasses::boneList();
     files.insert(files.end(), games.begin(), games.end());
     return files;
+}
+
+std::vector<std::string> SelScene::heldBoneList(const SceneArgs&) {
+    std::vector<std::string> files;
+    for (const auto& row : lobby::tipAnimalConfig)
+        files.push_back(std::string(row.armature) + ".json");
+    // A treatment's file the waiting room shows too (the finger hint) keeps its pictures.
+    const std::vector<std::string>& own = lobby::lobbyBoneFiles();
+    for (const auto& file : TreatmentClasses::boneList())
+        if (std::find(own.begin(), own.end(), file) == own.end()) files.push_back(file);
+    return files;
+}
+
+std::vector<std::string> SelScene::patientFigureSheets(int patientIndex) {
+    std::vector<std::string> files = {std::string(lobby::tipAnimalConfig[patientIndex - 1].armature) +
+                                      ".json"};
+    if (const TreatmentClass* game = TreatmentClasses::find(treatment::demoRow(patientIndex).game))
+        files.insert(files.end(), game->boneList.begin(), game->boneList.end());
+    std::vector<std::string> pictures;
+    for (const auto& file : files)
+        for (auto& picture :
+             stage::ArmatureRegistry::instance().getSheetPicturesOfFile(orv::getPicPath(file)))
+            pictures.push_back(std::move(picture));
+    return pictures;
 }
 
 SelScene* SelScene::running() {
@@ -156,7 +183,7 @@ void SelScene::preloadCure(int patientIndex) {
     // The coming treatment's pictures decode while its patient walks in and complains, so the game
     // is built without decoding; the last treatment's pictures are let go and purged now that it
     // is gone, so the lobby holds one treatment's pictures at a time.
-    std::vector<std::string> paths;
+    std::vector<std::string> paths = patientFigureSheets(patientIndex);
     for (const auto& name : pictures::treatment(patientIndex))
         paths.push_back(orv::getPicPath(name));
     curePictures_ = stage::PictureSet(std::move(paths));

@@ -59,6 +59,9 @@ class SelScene : public GameScene, public Lobby {
     static std::shared_ptr<GameScene> create(const SceneArgs& args);
     // The lobby's figures, characters and vignettes, then every registered treatment's files.
     static std::vector<std::string> boneList(const SceneArgs& args);
+    // The vignettes' and the treatments' armature files: one patient's figures show at a time, so
+    // their sheets decode while that patient visits (preloadCure) rather than all at once.
+    static std::vector<std::string> heldBoneList(const SceneArgs& args);
     // The running scene (or the one a running transition leads to) when it is a lobby; null
     // otherwise. For tests and tools: the lobby's own children are handed their lobby.
     static SelScene* running();
@@ -66,8 +69,11 @@ class SelScene : public GameScene, public Lobby {
     SelScene();
 
     void startGame();
-    // Starts decoding the pictures of that patient's treatment game.
+    // Starts decoding the pictures of that patient's vignette and treatment game (the sheets of
+    // their figures among them), letting the last patient's go.
     void preloadCure(int patientIndex);
+    // The sheet pictures of that patient's vignette and treatment figures.
+    static std::vector<std::string> patientFigureSheets(int patientIndex);
     void moveAnimalWalk();
     void randomAnimalSort();
     void tipShow();

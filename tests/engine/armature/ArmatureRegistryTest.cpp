@@ -8,6 +8,7 @@
 #include "ArmatureFixture.hpp"
 #include "engine/core/ErrorGuard.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/PictureSet.hpp"
 #include "engine/render/TextureCache.hpp"
 
 using namespace stage;
@@ -223,4 +224,53 @@ TEST_F(ArmatureRegistryTest, RemovingAFileSparesNamesAnotherFileTookOver) {
     EXPECT_EQ(registry.getArmatureData("doll"), second);
     registry.removeArmatureFile("pic/doll2.json");
     EXPECT_EQ(registry.getArmatureData("doll"), nullptr);
+}
+
+// A file whose pictures wait to be held: its armatures and frames are usable at once, its sheet is
+// not decoded until a PictureSet holds it, and the figure then draws from the held pixels.
+TEST_F(ArmatureRegistryTest, AFileWhosePicturesWaitToBeHeldRegistersWithoutDecodingItsSheet) {
+    auto& registry = ArmatureRegistry::instance();
+    const std::int64_t bytes = Texture::pixelBytesHeld();
+    bool loaded = false;
+    registry.addArmatureFileAsync(
+        "pic/doll.json", [&](bool ok) { loaded = ok; }, true);
+    stepUntil([&] { return loaded; });
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(SpriteFrameCache::instance().hasSpriteFrame("doll_body.png"));
+    EXPECT_EQ(registry.getSheetPicturesOfFile("pic/doll.json"), std::vector<std::string>{"pic/doll.png"});
+    auto sheet = TextureCache::instance().getTextureForKey("pic/doll.png");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->hasPixels());
+    EXPECT_EQ(sheet->getPixelsWide(), 128);
+    EXPECT_EQ(Texture::pixelBytesHeld(), bytes);
+
+    PictureSet held({"pic/doll.png"});
+    held.load();
+    stepUntil([&] { return held.isLoaded(); });
+    EXPECT_TRUE(sheet->hasPixels());
+    const std::size_t decodes = TextureCache::instance().getSyncDecodeCount();
+    EXPECT_NE(addDoll(), nullptr);
+    frames(1);
+    EXPECT_EQ(TextureCache::instance().getSyncDecodeCount(), decodes);
+    held.release();
+    EXPECT_FALSE(sheet->hasPixels());
+
+    // A sheet that cannot be read fails the file, as a decoded one would.
+    write("pic/doll.png", "not a picture");
+    registry.clear();
+    TextureCache::instance().removeAllTextures();
+    testing::internal::CaptureStderr();
+    bool answered = false, ok = true;
+    registry.addArmatureFileAsync(
+        "pic/doll.json",
+        [&](bool result) {
+            answered = true;
+            ok = result;
+        },
+        true);
+    stepUntil([&] { return answered; });
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok);
+    EXPECT_NE(err.find("pic/doll.png"), std::string::npos) << err;
+    EXPECT_FALSE(registry.isFileLoaded("pic/doll.json"));
 }

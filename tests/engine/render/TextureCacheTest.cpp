@@ -400,3 +400,62 @@ TEST_F(TextureCacheTest, WithoutThreadsPicturesDecodeOnTheUiThreadASliceAFrameIn
 }
 
 }  // namespace
+
+// Figures that appear one at a time (a patient's vignette, its treatment) are registered with
+// their sizes only: their pixels decode in the background while a set holds them, go when the last
+// set lets go, and come back on the next hold. Drawn unheld, the picture still shows, read there
+// and then, and the UI-thread decode is counted so tests see it.
+TEST_F(TextureCacheTest, APictureKeptOnlyWhileHeldDecodesInTheBackgroundAndLetsItsPixelsGo) {
+    auto& cache = TextureCache::instance();
+    int w = 0, h = 0;
+    std::string reason;
+    ASSERT_TRUE(stage::readPictureSize("whole.png", w, h, reason)) << reason;
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
+    EXPECT_FALSE(stage::readPictureSize("flipped.png", w, h, reason));
+    EXPECT_FALSE(stage::readPictureSize("nowhere.png", w, h, reason));
+
+    const std::int64_t bytes = Texture::pixelBytesHeld();
+    auto texture = cache.addImageUnloaded("whole.png", 32, 32);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache.addImageUnloaded("whole.png", 32, 32), texture);
+    EXPECT_EQ(cache.addImage("whole.png"), texture);  // the cached one, no decode
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_EQ(texture->getContentSize(), stage::Size(32, 32));
+    EXPECT_EQ(Texture::pixelBytesHeld(), bytes);
+
+    const std::size_t decodes = cache.getSyncDecodeCount();
+    stage::PictureSet first({"whole.png"}), second({"whole.png"});
+    first.load();
+    second.load();
+    cache.waitForWorker();
+    frames(1);
+    EXPECT_TRUE(first.isLoaded() && second.isLoaded());
+    EXPECT_TRUE(first.holds(texture.get()));
+    EXPECT_TRUE(texture->hasPixels());
+    auto sprite = stage::Sprite::create("whole.png");
+    sprite->setPosition(50, 50);
+    scene->addChild(sprite);
+    drawFrame();
+    EXPECT_TRUE(near(at(50, 50), {1, 2, 3, 255}));
+    EXPECT_EQ(cache.getSyncDecodeCount(), decodes);
+
+    first.release();
+    EXPECT_TRUE(texture->hasPixels());  // the other set still holds it
+    second.release();
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_EQ(Texture::pixelBytesHeld(), bytes);
+    drawFrame();  // drawn while no set holds it: read on the UI thread, and counted
+    EXPECT_TRUE(near(at(50, 50), {1, 2, 3, 255}));
+    EXPECT_EQ(cache.getSyncDecodeCount(), decodes + 1);
+
+    // An ordinary picture keeps its pixels whatever sets come and go.
+    stage::PictureSet plain({"one.png"});
+    plain.load();
+    cache.waitForWorker();
+    frames(1);
+    auto one = cache.getTextureForKey("one.png");
+    ASSERT_NE(one, nullptr);
+    plain.release();
+    EXPECT_TRUE(one->hasPixels());
+}

@@ -1,16 +1,20 @@
 // The props drawn into the backgrounds (their boxes as the asset build records them in props.json)
 // against what the game puts over them at the narrowest, the design and the widest screens: the
-// corner buttons, the patient's place in the waiting room, and the edges of a 4:3 screen. Where the
-// tools wait is checked by the bot's runs (tests/e2e/ReadyPlacesTest.cpp).
+// corner buttons, the fever gauge, the patient's place in the waiting room and its way in, and the edges of
+// the common screen shapes. Where the tools wait and where the treatments' patients stand is checked by the
+// bot's runs (tests/e2e/ReadyPlacesTest.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/characters/IllnessAnimal.hpp"
+#include "app/config/CharacterConfig.hpp"
 #include "app/config/FeverConfig.hpp"
 #include "app/config/LobbyConfig.hpp"
 #include "app/config/TreatmentConfig.hpp"
+#include "app/scenes/SelScene.hpp"
 #include "support/game/PropsLayout.hpp"
 
 namespace {
@@ -68,15 +72,54 @@ std::vector<std::string> clashes(const std::vector<PropBox>& props, bool lobbyRo
     return out;
 }
 
-// A 4:3 screen shows the middle 853 points: a prop must be wholly inside them or wholly outside.
-std::vector<std::string> sliced(const std::vector<PropBox>& props) {
-    const float left = (test::BACKGROUND_WIDTH - LAYOUT_WIDTHS[0]) / 2, right = test::BACKGROUND_WIDTH - left;
+// A screen W points wide shows the middle W points: a prop must be wholly inside them or wholly
+// outside.
+std::vector<std::string> sliced(const std::vector<PropBox>& props, float W) {
+    const float left = (test::BACKGROUND_WIDTH - W) / 2, right = test::BACKGROUND_WIDTH - left;
     std::vector<std::string> out;
     for (const PropBox& p : props) {
         const bool inside = p.x0 >= left && p.x1 <= right;
         const bool outside = p.x1 <= left || p.x0 >= right;
-        if (!inside && !outside) out.push_back(p.name);
+        if (!inside && !outside) out.push_back(p.name + " at " + std::to_string(int(W)));
     }
+    return out;
+}
+
+// The waiting patient's box at every moment of its visit, at screen width W: the walk in a straight
+// line from where it waits off-screen to its place, and its step aside while its vignette shows.
+std::vector<PropBox> patientWay(float W) {
+    const float saved = CONFIG_SCREEN_WIDTH;
+    CONFIG_SCREEN_WIDTH = W;
+    const stage::Vec2 from = IllnessAnimal::entryPosition(), to = IllnessAnimal::roomPosition();
+    CONFIG_SCREEN_WIDTH = saved;
+    const stage::Rect box = test::armatureBox(lobby::PATIENT_ARMATURE, IllnessAnimal::SCALE, true);
+    std::vector<stage::Vec2> feet;
+    constexpr int STEPS = 80;
+    for (int i = 0; i <= STEPS; ++i)
+        feet.push_back(from + (to - from) * (float(i) / STEPS));
+    for (int i = 1; i <= 5; ++i)
+        feet.push_back(to + stage::Vec2(SelScene::PATIENT_SHIFT * i / 5, 0));
+    std::vector<PropBox> out;
+    for (stage::Vec2 p : feet)
+        out.push_back(test::onBackground("patient", {p + box.origin, box.size}, W));
+    return out;
+}
+
+// Every prop that the patient, on screen, is drawn over while it stands behind it:
+// "prop in front of the arriving patient at W", once per width.
+std::vector<std::string> wayClashes(const std::vector<PropBox>& props) {
+    std::vector<std::string> out;
+    for (float W : test::COMMON_WIDTHS)
+        for (const PropBox& prop : props) {
+            const PropBox seen = prop.visibleAt(W);
+            if (seen.x1 <= seen.x0) continue;
+            for (const PropBox& patient : patientWay(W))
+                if (test::standsInFrontOf(seen, patient)) {
+                    out.push_back(prop.name + " in front of the arriving patient at " +
+                                  std::to_string(int(W)));
+                    break;
+                }
+        }
     return out;
 }
 
@@ -104,15 +147,23 @@ TEST(PropsLayout, NothingOfTheFeverRoomHidesBehindItsGaugeAtAnyWidth) {
     EXPECT_EQ(underGauge(props), std::vector<std::string>{"moved lamp under gauge at 853"});
 }
 
-TEST(PropsLayout, EveryPropOfEveryBackgroundIsWhollyInOrOutOfA4by3Screen) {
+TEST(PropsLayout, EveryPropIsWhollyInOrOutOfTheCommonScreenShapes) {
     const auto doc = test::readProps();
+    // Every room at 4:3; the waiting room, where the child spends the most time, at every common shape.
     for (const auto& [picture, rows] : doc.at("backgrounds").items())
-        EXPECT_EQ(sliced(test::propsOf(doc, picture)), std::vector<std::string>{}) << picture;
+        EXPECT_EQ(sliced(test::propsOf(doc, picture), LAYOUT_WIDTHS[0]), std::vector<std::string>{})
+            << picture;
+    for (float W : test::COMMON_WIDTHS)
+        EXPECT_EQ(sliced(test::propsOf(doc, lobby::BACKGROUND), W), std::vector<std::string>{}) << W;
+}
+
+TEST(PropsLayout, NoWaitingRoomPropStandsInFrontOfThePatientOnItsWayIn) {
+    EXPECT_EQ(wayClashes(test::propsOf(test::readProps(), lobby::BACKGROUND)), std::vector<std::string>{});
 }
 
 TEST(PropsLayout, APropMovedOntoThePatientsPlaceACornerOrTheEdgeIsCaught) {
     auto props = test::propsOf(test::readProps(), lobby::BACKGROUND);
-    props.push_back({"moved cupboard", 830, 65, 960, 271});  // where it stood before, behind the patient
+    props.push_back({"moved cupboard", 830, 65, 960, 271});  // where it once stood, behind the patient
     props.push_back({"moved shelf", 36, 520, 186, 573});     // under the home button of the widest screens
     props.push_back({"moved frame", 230, 440, 320, 530});    // across the edge of a 4:3 screen
     // The frame clashes with nothing over it: only the 4:3 edge catches it.
@@ -123,5 +174,47 @@ TEST(PropsLayout, APropMovedOntoThePatientsPlaceACornerOrTheEdgeIsCaught) {
                                         "moved shelf under corner button at 1387",
                                         "moved cupboard under patient at 1387",
                                     }));
-    EXPECT_EQ(sliced(props), std::vector<std::string>{"moved frame"});
+    EXPECT_EQ(sliced(props, LAYOUT_WIDTHS[0]), std::vector<std::string>{"moved frame at 853"});
+}
+
+TEST(PropsLayout, APropOnThePatientsWayInOrCutByACommonShapeIsCaught) {
+    const std::vector<PropBox> props = {
+        {"cupboard beside the place", 975, 65, 1105, 271},  // where the patient walks past it
+        {"chest by the right edge", 1100, 20, 1220, 140},   // low, but cut at 4:3, 3:2 and 16:10
+        {"frame high on the wall", 1000, 540, 1100, 600},   // passed in front of: further back
+        {"bench at the wall", 900, 380, 1100, 480},         // likewise
+    };
+    EXPECT_EQ(wayClashes(props), (std::vector<std::string>{
+                                     "cupboard beside the place in front of the arriving patient at 853",
+                                     "cupboard beside the place in front of the arriving patient at 960",
+                                     "cupboard beside the place in front of the arriving patient at 1024",
+                                     "cupboard beside the place in front of the arriving patient at 1136",
+                                     "cupboard beside the place in front of the arriving patient at 1280",
+                                     "cupboard beside the place in front of the arriving patient at 1387",
+                                 }));
+    std::vector<std::string> cut;
+    for (float W : test::COMMON_WIDTHS)
+        for (const std::string& s : sliced(props, W))
+            cut.push_back(s);
+    EXPECT_EQ(cut,
+              (std::vector<std::string>{"chest by the right edge at 853", "chest by the right edge at 960",
+                                        "chest by the right edge at 1024"}));
+}
+
+TEST(PropsLayout, APropMovedOntoATreatmentPatientIsCaughtOneBesideOrBehindItIsNot) {
+    const PropBox patient = {"patient", 442, 110, 787, 447};  // the fennec's box in its room
+    struct Case {
+        PropBox prop;
+        bool inFront, hidden;
+    };
+    const Case cases[] = {
+        {{"plant moved onto it", 500, 100, 700, 300}, false, true},
+        {{"stool in front of its feet", 600, 20, 700, 150}, true, false},
+        {{"cabinet beside it", 290, 96, 516, 392}, false, false},
+        {{"window behind its head", 274, 314, 606, 540}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(test::standsInFrontOf(c.prop, patient), c.inFront) << c.prop.name;
+        EXPECT_EQ(test::mostlyHiddenBy(c.prop, patient), c.hidden) << c.prop.name;
+    }
 }

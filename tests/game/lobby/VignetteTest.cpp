@@ -121,3 +121,25 @@ TEST_F(Vignette, TheReplayComesOneSecondAfterAHideShowsFourSecondsAndTheComplain
     EXPECT_TRUE(room.peluTip->tipSprite[static_cast<std::size_t>(k - 1)]->isVisible())
         << "the ailment picture stays where it was";
 }
+
+TEST_F(Vignette, EveryVignetteFrameShowsOnScreenAboveTheDoctorWhoHasSteppedForward) {
+    const float W = stage::Director::instance().getVisibleSize().width;
+    for (int k = 1; k <= lobby::PATIENT_COUNT; ++k) {
+        SCOPED_TRACE("patient " + std::to_string(k));
+        SelScene& room = lobby();
+        room.setLevel(k);
+        restartClock();
+        advanceTo(10.5 + 1.5);
+        ASSERT_TRUE(showing());
+        const auto frame = room.animalTip->getAnimal()->getBoneWorldRect("frame");
+        ASSERT_TRUE(frame);
+        const stage::Rect doctor = room.pelu->getCascadeBoundingBox();
+        EXPECT_GT(frame->getMinY(), doctor.getMaxY()) << "the frame hides the doctor's head";
+        EXPECT_GE(frame->getMinX(), 0);
+        EXPECT_LE(frame->getMaxX(), W);
+        EXPECT_LE(frame->getMaxY(), 640);
+        // It fills the band between his head and the top edge: the scene reads at a glance.
+        EXPECT_GT(frame->size.height, 0.4f * 640);
+        EXPECT_GT(frame->size.width, 500);
+    }
+}
