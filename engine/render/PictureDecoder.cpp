@@ -22,6 +22,7 @@ struct PictureDecoder::Png {
     std::vector<png_bytep> rows;
     std::uint64_t nextRow = 0, totalRows = 0;  // over every pass of an interlaced picture
     bool started = false;
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
 
     ~Png() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -52,6 +53,8 @@ static void pngRead(png_structp png, png_bytep out, png_size_t size) {
 static void readHeader(PictureDecoder::Png& s) {
     png_set_user_limits(s.png, PICTURE_SIDE_LIMIT, PICTURE_SIDE_LIMIT);
     png_set_sig_bytes(s.png, 8);
+    // checkPngStructure has checked every chunk's CRC: libpng need not compute them a second time.
+    png_set_crc_action(s.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
     png_set_read_fn(s.png, &s, pngRead);
     png_read_info(s.png, s.info);
 
@@ -64,10 +67,12 @@ static void readHeader(PictureDecoder::Png& s) {
     if (png_get_valid(s.png, s.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(s.png);
     if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(s.png);
     png_set_filler(s.png, 0xff, PNG_FILLER_AFTER);
+    // B, G, R, A bytes are ARGB8888 on a little-endian machine.
+    if (s.format == SDL_PIXELFORMAT_ARGB8888) png_set_bgr(s.png);
     const int passes = png_set_interlace_handling(s.png);
     png_read_update_info(s.png, s.info);
 
-    s.surface = newPictureSurface(static_cast<int>(width), static_cast<int>(height), SDL_PIXELFORMAT_RGBA32);
+    s.surface = newPictureSurface(static_cast<int>(width), static_cast<int>(height), s.format);
     if (!s.surface) png_error(s.png, "out of memory");
     s.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
@@ -94,8 +99,12 @@ static void readRows(PictureDecoder::Png& s, std::uint64_t count) {
     return true;
 }
 
-PictureDecoder::PictureDecoder(std::vector<std::uint8_t> bytes) : png_(std::make_unique<Png>()) {
+PictureDecoder::PictureDecoder(std::vector<std::uint8_t> bytes, std::uint32_t format)
+    : png_(std::make_unique<Png>()) {
     png_->bytes = std::move(bytes);
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    if (format == SDL_PIXELFORMAT_ARGB8888) png_->format = format;
+#endif
     png_->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &png_->error, pngError, pngWarning);
     png_->info = png_->png ? png_create_info_struct(png_->png) : nullptr;
     if (!png_->info) {

@@ -2,7 +2,8 @@
 // picture decodes in one call on a worker thread; where there are no threads (a page), the UI
 // thread decodes a large background a few dozen rows at a time over several frames, so that no
 // frame of a loading screen waits for a whole picture. libpng's own messages stay off the console:
-// a damaged picture gives its reason, once. Internal to the render module.
+// a damaged picture gives its reason, once. The chunks' checksums were checked before, so libpng
+// does not compute them again. Internal to the render module.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +11,17 @@
 #include <string>
 #include <vector>
 
+#include <SDL_pixels.h>
+
 struct SDL_Surface;
 
 namespace stage {
 
 class PictureDecoder {
   public:
-    // bytes: a PNG whose chunks were checked (checkPngStructure).
-    explicit PictureDecoder(std::vector<std::uint8_t> bytes);
+    // bytes: a PNG whose chunks were checked (checkPngStructure). format: RGBA32, or ARGB8888, which
+    // libpng then writes as it decodes (no second pass over the picture); anything else is RGBA32.
+    explicit PictureDecoder(std::vector<std::uint8_t> bytes, std::uint32_t format = SDL_PIXELFORMAT_RGBA32);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;

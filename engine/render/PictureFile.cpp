@@ -181,20 +181,29 @@ void freePicture(SDL_Surface* surface) {
     SDL_FreeSurface(surface);
 }
 
-std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason) {
+std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason,
+                                                Uint32 format) {
     std::vector<std::uint8_t> bytes = FileUtils::instance().getDataFromFile(fullPath);
     if (!decodable(bytes, reason)) return nullptr;
-    return std::make_unique<PictureDecoder>(std::move(bytes));
+    return std::make_unique<PictureDecoder>(std::move(bytes), format);
 }
 
-SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason) {
+namespace {
+
+SDL_Surface* decodeWhole(std::vector<std::uint8_t> bytes, std::string& reason, Uint32 format) {
     if (!decodable(bytes, reason)) return nullptr;
-    PictureDecoder decoder(bytes);
+    PictureDecoder decoder(std::move(bytes), format);
     decoder.step(UINT64_MAX);
     return decoder.take(reason);
 }
 
-SDL_Surface* loadPictureFile(const std::string& file, std::string& reason) {
+}  // namespace
+
+SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason, Uint32 format) {
+    return decodeWhole(bytes, reason, format);
+}
+
+SDL_Surface* loadPictureFile(const std::string& file, std::string& reason, Uint32 format) {
     std::string full = FileUtils::instance().fullPathForFilename(file);
     if (full.empty()) {
         reason = "file not found";
@@ -202,7 +211,7 @@ SDL_Surface* loadPictureFile(const std::string& file, std::string& reason) {
     }
     auto bytes = FileUtils::instance().getDataFromFile(full, PICTURE_FILE_LIMIT, &reason);
     if (!reason.empty()) return nullptr;
-    return decodePicture(bytes, reason);
+    return decodeWhole(std::move(bytes), reason, format);
 }
 
 bool readPictureSize(const std::string& file, int& width, int& height, std::string& reason) {

@@ -28,9 +28,10 @@ inline constexpr std::size_t PICTURE_FILE_LIMIT = 32u << 20;
 // Empty reason when the bytes are a sound PNG (or not a PNG at all).
 std::string checkPngStructure(const std::vector<std::uint8_t>& bytes);
 
-// Decodes the bytes of a picture file; null with the reason when they are not a sound PNG within
-// the limits. Safe on any thread.
-SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason);
+// Decodes the bytes of a picture file, in format (RGBA32 or ARGB8888, see PictureDecoder); null
+// with the reason when they are not a sound PNG within the limits. Safe on any thread.
+SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes, std::string& reason,
+                           Uint32 format = SDL_PIXELFORMAT_RGBA32);
 
 // A surface for a decoded picture. A big one has its pixels in a memory mapping of their own,
 // returned to the system the moment the picture is freed, whichever thread freed it: pictures are
@@ -48,11 +49,13 @@ void freePicture(SDL_Surface* surface);
 
 // A decoder of the file at fullPath, to be stepped; null with the reason when the file is missing,
 // unreadable or not a sound PNG within the limits. Safe on any thread.
-std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason);
+std::unique_ptr<PictureDecoder> openPictureFile(const std::string& fullPath, std::string& reason,
+                                                Uint32 format = SDL_PIXELFORMAT_RGBA32);
 
-// Decodes the file (a name for FileUtils, or a path); null with the reason when it is missing or
-// damaged. Safe on any thread.
-SDL_Surface* loadPictureFile(const std::string& file, std::string& reason);
+// Decodes the file (a name for FileUtils, or a path), in format as decodePicture; null with the
+// reason when it is missing or damaged. Safe on any thread.
+SDL_Surface* loadPictureFile(const std::string& file, std::string& reason,
+                             Uint32 format = SDL_PIXELFORMAT_RGBA32);
 // The pixel size of a picture file (found through FileUtils), read and checked as loadPictureFile
 // checks it but not decoded; false with the reason when it would not load.
 bool readPictureSize(const std::string& file, int& width, int& height, std::string& reason);

@@ -280,19 +280,25 @@ void SdlRenderBackend::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
         safeIndices_.push_back(first + k);
 }
 
-bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,
-                                     SDL_Rect& dst) const {
-    if (!direct_) return false;
+bool SdlRenderBackend::oneColour(const SDL_Vertex* q) {
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
-    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
-        return false;
+    return same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+}
+
+bool SdlRenderBackend::ownFillerTakes(SDL_Texture* texture, const SDL_Vertex* q, int& tw, int& th) const {
+    if (!direct_ || !oneColour(q)) return false;
     Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+    int access = 0;
+    return SDL_QueryTexture(texture, &format, &access, &tw, &th) == 0 &&
+           access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,
+                                     SDL_Rect& dst) const {
+    int tw = 0, th = 0;
+    if (!ownFillerTakes(texture, q, tw, th)) return false;
     // The rectangles exactly as SDL reads the quad: texel edges truncated from the texture
     // coordinates (in float, as SDL computes them), the source kept inside the picture.
     src = {static_cast<int>(q[0].tex_coord.x * static_cast<float>(tw)),
@@ -365,12 +371,7 @@ bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q,
 }
 
 bool SdlRenderBackend::fillSolidRect(const SDL_Vertex* q) {
-    if (!direct_) return false;
-    auto same = [](const SDL_Color& a, const SDL_Color& b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
-        return false;
+    if (!direct_ || !oneColour(q)) return false;
     // SDL's reading of the rectangle: whole pixels, at least one wide and high.
     SDL_Rect rect{static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
                   std::max(static_cast<int>(q[2].position.x - q[0].position.x), 1),
@@ -388,17 +389,8 @@ bool SdlRenderBackend::fillSolidRect(const SDL_Vertex* q) {
 }
 
 bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
-    if (!direct_) return false;
-    auto same = [](const SDL_Color& a, const SDL_Color& b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
-        return false;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+    int tw = 0, th = 0;
+    if (!ownFillerTakes(texture, q, tw, th)) return false;
     // What SDL still holds must land first: this writes the surface directly.
     SDL_RenderFlush(renderer_);
     void* texels = nullptr;
@@ -417,11 +409,7 @@ bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q
 }
 
 bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q) {
-    auto same = [](const SDL_Color& a, const SDL_Color& b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color))
-        return false;
+    if (!oneColour(q)) return false;
     // Edges in pixels: e along the picture's rows (left to right), f down its columns.
     float ex = q[1].position.x - q[0].position.x, ey = q[1].position.y - q[0].position.y;
     float fx = q[3].position.x - q[0].position.x, fy = q[3].position.y - q[0].position.y;

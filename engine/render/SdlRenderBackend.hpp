@@ -50,6 +50,12 @@ class SdlRenderBackend : public RenderBackend {
     // while it is too big for the filler's 32-bit arithmetic (a tall or huge screen, a far corner).
     void addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureW,
                          int textureH, int depth);
+    // Whether the four corners of a quad have one colour.
+    static bool oneColour(const SDL_Vertex* quad);
+    // Whether our own fillers may draw a quad of this texture onto the output surface: drawing
+    // directly, one colour, and a streaming ARGB8888 texture (whose texels can be read); tw and th
+    // then hold its size.
+    bool ownFillerTakes(SDL_Texture* texture, const SDL_Vertex* quad, int& tw, int& th) const;
     // Off-screen, onto the output surface itself: a turned or mirrored picture rectangle of one
     // colour, from a texture whose pixels can be read, blended in one pass of our own; false leaves
     // it to the paths above.
@@ -57,17 +63,17 @@ class SdlRenderBackend : public RenderBackend {
     // Off-screen, onto the output surface itself: whether an upright rectangle (whole pixels) is a
     // scaled picture of one colour we can draw, and its source and destination as SDL reads them.
     bool uprightRectOf(SDL_Texture* texture, const SDL_Vertex* quad, SDL_Rect& src, SDL_Rect& dst) const;
-    // SDL's software renderer scales a picture rectangle that overhangs the output into a new
-    // temporary surface of its whole size on every draw (a 3.5 MB mapping a frame for each
-    // background), and blends scaled pictures through its slow generic blitter. This draws only the
-    // part that shows, in one pass where it can, with exactly SDL's texels and arithmetic: the same
-    // pixels. False leaves the rectangle to SDL.
     // Off-screen, onto the output surface: a translucent upright rectangle of one colour, blended
     // with SDL's arithmetic four pixels at a time (SDL's fill goes pixel by pixel). False leaves it
     // to SDL.
     bool fillSolidRect(const SDL_Vertex* quad);
     // Makes captureStandIn_ of that size; false when it cannot be made.
     bool standInFor(int width, int height);
+    // SDL's software renderer scales a picture rectangle that overhangs the output into a new
+    // temporary surface of its whole size on every draw (a 3.5 MB mapping a frame for each
+    // background), and blends scaled pictures through its slow generic blitter. This draws only the
+    // part that shows, in one pass where it can, with exactly SDL's texels and arithmetic: the same
+    // pixels. False leaves the rectangle to SDL.
     bool blitScaledRect(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect& src,
                         const SDL_Rect& dst);
 

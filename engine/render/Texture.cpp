@@ -108,8 +108,12 @@ void Texture::setDrawingOnGpu(bool gpu) {
     drawingOnGpu = gpu;
 }
 
+std::uint32_t Texture::drawingFormat() {
+    return drawingOnGpu ? MEMORY_FORMAT : SOFTWARE_FORMAT;
+}
+
 SDL_Surface* Texture::inDrawingFormat(SDL_Surface* surface) {
-    const Uint32 format = drawingOnGpu ? MEMORY_FORMAT : SOFTWARE_FORMAT;
+    const Uint32 format = drawingFormat();
     if (!surface || surface->format->format == format) return surface;
     // The worker's picture is converted in place where it can be, so no second copy is made.
     return pictureInFormat(surface, format);
@@ -124,6 +128,14 @@ Texture::Ptr Texture::createWithSurface(SDL_Surface* surface, const std::string&
         t->pending_ = surface;
         t->opaque_ = allOpaque(surface);
     }
+    return t;
+}
+
+Texture::Ptr Texture::createUndecoded(const std::string& path, int width, int height) {
+    auto t = std::make_shared<Texture>();
+    t->path_ = path;
+    t->width_ = width;
+    t->height_ = height;
     return t;
 }
 
@@ -262,9 +274,10 @@ bool Texture::upload(SDL_Renderer* renderer) {
     SDL_Surface* source = pending_;
     bool reloaded = false;
     if (!source) {
-        // A file picture whose decoded pixels were let go after an earlier upload (another renderer).
+        // A file picture not decoded yet, or whose decoded pixels were let go after an earlier
+        // upload (another renderer).
         std::string reason;
-        source = loadPictureFile(path_, reason);
+        source = loadPictureFile(path_, reason, isSoftware(renderer) ? SOFTWARE_FORMAT : MEMORY_FORMAT);
         reloaded = true;
         ++drawReloads;
         if (!source) {

@@ -36,11 +36,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // A texture from a decoded file: takes ownership of surface (any format); path is where it came
     // from and where the CPU copy is reloaded from when asked for.
     static Ptr createWithSurface(SDL_Surface* surface, const std::string& path);
+    // A texture of a checked picture file (a name for FileUtils) not decoded yet: its size is
+    // known; its pixels are decoded when it is first drawn or read.
+    static Ptr createUndecoded(const std::string& path, int width, int height);
     // The decoded picture in the pixel format drawing wants, freeing the one given; any thread (the
     // decoder converts there, so the first draw does not). For SDL's software renderer that is its
     // own ARGB8888, which it blends several times faster; for a GPU the RGBA bytes the decoder
     // gives, which GL drivers take as they are (Mesa's software GL uploads them 2.5 times faster).
     static SDL_Surface* inDrawingFormat(SDL_Surface* surface);
+    // The SDL pixel format inDrawingFormat gives, for decoders that can write it directly.
+    static std::uint32_t drawingFormat();
     // Which of the two inDrawingFormat gives: software (the default, headless runs and tests) or a
     // GPU (a window). Set before pictures load; a picture in the other format still draws, converted
     // when it is sent to the renderer.

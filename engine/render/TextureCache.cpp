@@ -23,12 +23,12 @@
 namespace stage {
 namespace {
 
-// Two decode a scene's pictures in well under half the time of one, while leaving cores to the UI
-// thread and the audio and armature workers; each more worker keeps a malloc arena of decoded
-// pictures' size (about 13 MB of resident memory each) for little more speed.
+// A few workers decode a scene's pictures in a fraction of the time of one (a headless run that
+// draws waits for them every frame), while leaving cores to the UI thread and the audio and
+// armature workers. Big pictures have mappings of their own, so a worker keeps little memory.
 std::size_t workerCount() {
     unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp<std::size_t>(cores > 2 ? cores / 2 : 1, 1, 2);
+    return std::clamp<std::size_t>(cores > 2 ? cores / 2 : 1, 1, 4);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ Texture::Ptr TextureCache::addImage(const std::string& fileName) {
     if (auto texture = revive(fileName)) return texture;
     std::string reason;
     ++syncDecodes_;
-    SDL_Surface* s = loadPictureFile(fileName, reason);
+    SDL_Surface* s = loadPictureFile(fileName, reason, Texture::drawingFormat());
     if (!s) {
         renderError("cannot load picture \"" + fileName + "\": " + reason);
         return nullptr;
@@ -183,7 +183,7 @@ bool TextureCache::decodeSlice(Slices& slices) {
     std::string reason = "file not found";
     SDL_Surface* surface = nullptr;
     if (!slices.decoder && !job.fullPath.empty()) {
-        slices.decoder = openPictureFile(job.fullPath, reason);
+        slices.decoder = openPictureFile(job.fullPath, reason, Texture::drawingFormat());
         if (slices.decoder) return false;  // read and checked: the rows come in the next slices
     } else if (slices.decoder) {
         if (!slices.decoder->step(SLICE_PIXELS)) return false;
@@ -198,18 +198,29 @@ bool TextureCache::decodeSlice(Slices& slices) {
 
 void TextureCache::decode(Job job) {
     std::string reason = "file not found";
+    if (onDemand_ && !job.fullPath.empty()) {
+        int width = 0, height = 0;
+        if (readPictureSize(job.fullPath, width, height, reason))
+            deliver(job, nullptr, "", width, height);
+        else
+            deliver(job, nullptr, reason);
+        return;
+    }
     SDL_Surface* s =
-        job.fullPath.empty() ? nullptr : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason));
+        job.fullPath.empty()
+            ? nullptr
+            : Texture::inDrawingFormat(loadPictureFile(job.fullPath, reason, Texture::drawingFormat()));
     deliver(job, s, reason);
 }
 
-void TextureCache::deliver(const Job& job, SDL_Surface* s, const std::string& reason) {
+void TextureCache::deliver(const Job& job, SDL_Surface* s, const std::string& reason, int width, int height) {
     // The queue holds the only reference, so the delivery ends on the UI thread, run or dropped.
     auto delivery = std::make_shared<Delivery>(job.fileName, s, false);
-    std::function<void()> task = [this, delivery = std::move(delivery), reason] {
+    std::function<void()> task = [this, delivery = std::move(delivery), reason, width, height] {
         delivery->delivered = true;
-        if (!delivery->surface) renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
-        finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr));
+        if (!delivery->surface && width == 0)
+            renderError("cannot load picture \"" + delivery->fileName + "\": " + reason);
+        finishAsync(delivery->fileName, std::exchange(delivery->surface, nullptr), width, height);
     };
     // Deliveries keep the order of the requests whichever worker finishes first, so a run
     // completes its loads in the same order every time.
@@ -223,7 +234,7 @@ void TextureCache::deliver(const Job& job, SDL_Surface* s, const std::string& re
     }
 }
 
-void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface) {
+void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface, int width, int height) {
     Texture::Ptr texture;
     if (auto it = textures_.find(fileName); it != textures_.end()) {
         // Loaded synchronously meanwhile: keep the one already handed out. One whose pixels were
@@ -235,8 +246,9 @@ void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface
         } else if (surface) {
             freePicture(surface);
         }
-    } else if (surface) {
-        texture = Texture::createWithSurface(surface, fileName);
+    } else if (surface || width > 0) {
+        texture = surface ? Texture::createWithSurface(surface, fileName)
+                          : Texture::createUndecoded(fileName, width, height);
         textures_[fileName] = texture;
         alive_[fileName] = texture;
         fresh_.push_back(texture);

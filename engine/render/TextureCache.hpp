@@ -20,6 +20,7 @@
 // than being decoded a second time.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -86,6 +87,10 @@ class TextureCache {
     // deterministic loading, so headless runs keep their timing whatever has been drawn.
     void afterUploads(std::function<void()> then, int maxFrames = 30);
 
+    // Background loads only check their files and deliver textures whose pixels are decoded when
+    // they are first drawn or read (a run that never draws decodes nothing). Set before loading.
+    void setDecodingOnDemand(bool onDemand) { onDemand_ = onDemand; }
+
     // Blocks until the worker has decoded everything asked for so far (their completions are
     // posted but not yet run). Tests and the loading screen's "finish now" use it.
     void waitForWorker();
@@ -110,8 +115,10 @@ class TextureCache {
     bool decodeSlice(Slices& slices);
     void decode(Job job);
     // Hands a decoded picture (null: failed, for the reason) on to the UI thread in request order.
-    void deliver(const Job& job, SDL_Surface* surface, const std::string& reason);
-    void finishAsync(const std::string& fileName, SDL_Surface* surface);
+    // A picture checked but left undecoded comes as its size alone (no surface, no reason).
+    void deliver(const Job& job, SDL_Surface* surface, const std::string& reason, int width = 0,
+                 int height = 0);
+    void finishAsync(const std::string& fileName, SDL_Surface* surface, int width, int height);
     void abandon(const std::string& fileName, bool cached);
     // A texture of that file that was taken out of the cache but is still in use somewhere (a
     // sprite, a held PictureSet) goes back in instead of being decoded again. Null when none is.
@@ -123,6 +130,7 @@ class TextureCache {
     std::unordered_map<std::string, std::vector<Callback>> waiting_;
     std::size_t pendingAsync_ = 0;
     std::size_t syncDecodes_ = 0;
+    std::atomic<bool> onDemand_{false};
     std::deque<std::weak_ptr<Texture>> fresh_;
 
     std::mutex mutex_;

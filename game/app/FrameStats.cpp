@@ -43,6 +43,14 @@ double FrameStats::quantile(std::vector<double>& values, double q) {
 }
 
 void FrameStats::afterStep() {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - programStart).count();
+    if (lastStepEnd_ >= 0) {
+        const double gap = now - lastStepEnd_;
+        longestGap_ = std::max(longestGap_, gap);
+        if (gap > SLOW_FRAME && ++longGaps_ <= SLOW_FRAMES_LISTED)
+            gapsListed_.push_back({stage::Director::instance().getFrameCount(), gap});
+    }
+    lastStepEnd_ = now;
     const auto& director = stage::Director::instance();
     const auto& t = director.getLastStepTimes();
     // Pictures sent to the renderer at their first draw are loading, not drawing.
@@ -52,6 +60,7 @@ void FrameStats::afterStep() {
     loading_.push_back(t.loading + uploaded);
     update_.push_back(t.update);
     total_.push_back(t.loading + t.update + t.draw);
+    if (total_.back() > MISSED_VSYNC) ++overVsync_;
     if (total_.back() > SLOW_FRAME) {
         ++slowFrames_;
         if (slowListed_.size() < SLOW_FRAMES_LISTED)
@@ -94,12 +103,22 @@ std::string FrameStats::report() const {
         std::snprintf(line, sizeof line, "first frame drawn: frame %llu, %.1f ms after start\n",
                       static_cast<unsigned long long>(firstDrawnFrame_), firstDrawnAt_ * 1e3);
     out += line;
+    std::snprintf(line, sizeof line, "frames over %.1f ms: %zu\n", MISSED_VSYNC * 1e3, overVsync_);
+    out += line;
     std::snprintf(line, sizeof line, "frames over %.0f ms: %zu\n", SLOW_FRAME * 1e3, slowFrames_);
     out += line;
     for (const auto& f : slowListed_) {
         std::snprintf(line, sizeof line, "  frame %llu: loading %.3f, update %.3f, draw %.3f ms\n",
                       static_cast<unsigned long long>(f.frame), f.loading * 1e3, f.update * 1e3,
                       f.draw * 1e3);
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "gaps between frames over %.0f ms: %zu (longest %.1f ms)\n",
+                  SLOW_FRAME * 1e3, longGaps_, longestGap_ * 1e3);
+    out += line;
+    for (const auto& g : gapsListed_) {
+        std::snprintf(line, sizeof line, "  before frame %llu: %.1f ms\n",
+                      static_cast<unsigned long long>(g.first), g.second * 1e3);
         out += line;
     }
     std::snprintf(line, sizeof line, "busiest drawn frame: frame %llu, %.3f ms, %zu batches\n",

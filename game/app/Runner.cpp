@@ -38,6 +38,7 @@
 #include "engine/platform/KeyValueStore.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureCache.hpp"
 
 namespace fs = std::filesystem;
 
@@ -195,6 +196,10 @@ class GameRun final : public FrameLoop {
         // Nothing in a frame's update depends on its drawing: with fixed steps, only frames whose
         // pixels are wanted are drawn (screenshots; in a page the last of an animation frame's).
         director.setDrawOnDemand(fixedStep() && !o_.drawEveryFrame);
+        // A headless run that saves no picture draws nothing: its pictures are checked and sized,
+        // and decoded only if something reads their pixels (an eraser stamping one).
+        stage::TextureCache::instance().setDecodingOnDemand(o_.headless && !o_.drawEveryFrame &&
+                                                            o_.screenshots.empty());
         stage::Texture::setDrawingOnGpu(!o_.headless);
     }
 

@@ -555,6 +555,37 @@ TEST_F(RendererTest, AWindowDrawnInSoftwareShowsExactlyTheOffScreenPixels) {
                 differing += a.r != b.r || a.g != b.g || a.b != b.b;
             }
         EXPECT_EQ(differing, 0);
+
+        // Half-way through a FADEDOWN, whose capture keeps the old scene's alpha (the window's
+        // surface has none, so there it is drawn off the surface): each renderer draws a
+        // transition of its own (a capture belongs to the renderer that made it).
+        stage::Director::instance().setDrawOnDemand(true);  // only the renderer asked draws
+        auto halfWay = [&](stage::Renderer& drawing) {
+            auto incoming = stage::Scene::create();
+            auto cover = stage::LayerColor::create({20, 90, 200, 255});
+            incoming->addChild(cover);
+            stage::Director::instance().replaceScene(incoming, "FADEDOWN", 1.0f);
+            frames(1);
+            advance(0.5);
+            drawing.drawScene(*stage::Director::instance().getRunningScene());
+            stage::Image picture = drawing.readPixels();
+            advance(0.6);
+            stage::Director::instance().replaceScene(demo);
+            frames(1);
+            return picture;
+        };
+        const stage::Image fadingInWindow = halfWay(*windowed);
+        const stage::Image fadingOffScreen = halfWay(*renderer);
+        int fadingDiffer = 0;
+        for (int y = 0; y < fadingInWindow.getHeight(); ++y)
+            for (int x = 0; x < fadingInWindow.getWidth(); ++x) {
+                const stage::Color4B a = fadingInWindow.getPixel(x, y), b = fadingOffScreen.getPixel(x, y);
+                fadingDiffer += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        stage::Director::instance().setDrawOnDemand(false);
+        EXPECT_EQ(fadingDiffer, 0);
+        EXPECT_FALSE(fadingOffScreen.getPixel(568, 20) == fadingOffScreen.getPixel(568, 620))
+            << "half-way, the top shows the new scene and the bottom the old";
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,6 +1,8 @@
 // The texture cache: one texture per file, missing and damaged pictures, the purge of unused
 // textures, and background loads completing on the UI thread at the next frame.
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "RenderFixture.hpp"
@@ -306,6 +308,66 @@ TEST_F(TextureCacheTest, PicturesDecodeInTheFormatTheirRendererTakesAndDrawTheSa
         EXPECT_TRUE(near(at(11, 11), {0, 200, 0, 255}));
     }
     Texture::setDrawingOnGpu(false);
+}
+
+TEST_F(TextureCacheTest, ADecoderWritesTheSoftwareFormatWithTheSamePixelsAsAConversion) {
+    stage::Image picture(7, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            picture.setPixel(
+                x, y,
+                {static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(80 * y),
+                 static_cast<std::uint8_t>(255 - 20 * x), static_cast<std::uint8_t>(40 + 30 * x)});
+    ASSERT_TRUE(picture.savePng(dir.file("varied.png")));
+    std::string reason;
+    SDL_Surface* direct = stage::loadPictureFile(dir.file("varied.png"), reason, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(direct, nullptr) << reason;
+    SDL_Surface* converted = stage::pictureInFormat(stage::loadPictureFile(dir.file("varied.png"), reason),
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(converted, nullptr) << reason;
+    EXPECT_EQ(direct->format->format, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(direct->pixels) + y * direct->pitch,
+                              static_cast<std::uint8_t*>(converted->pixels) + y * converted->pitch, 7 * 4),
+                  0)
+            << "row " << y;
+    stage::freePicture(direct);
+    stage::freePicture(converted);
+}
+
+TEST_F(TextureCacheTest, DecodedOnDemandAPictureIsCheckedAndSizedAtItsLoadAndDecodedWhenFirstDrawnOrRead) {
+    auto& cache = TextureCache::instance();
+    ASSERT_TRUE(stage::Image(6, 5, {200, 40, 10, 255}).savePng(dir.file("red.png")));
+    stage::Director::instance().setDrawOnDemand(true);  // as the runs that decode on demand draw
+    cache.setDecodingOnDemand(true);
+    std::map<std::string, Texture::Ptr> delivered;
+    testing::internal::CaptureStderr();
+    for (const char* name : {"red.png", "flipped.png", "cut.png", "nowhere.png"})
+        cache.addImageAsync(name, [&, name = std::string(name)](Texture::Ptr t) { delivered[name] = t; });
+    cache.waitForWorker();
+    frames(1);
+    std::string err = testing::internal::GetCapturedStderr();
+    cache.setDecodingOnDemand(false);
+    // Damaged files are refused at their load as before, one line each.
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+    for (const char* name : {"flipped.png", "cut.png", "nowhere.png"}) {
+        EXPECT_EQ(delivered[name], nullptr) << name;
+        EXPECT_NE(err.find(name), std::string::npos) << err;
+    }
+    Texture::Ptr red = delivered["red.png"];
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getContentSize(), stage::Size(6, 5));
+    EXPECT_EQ(Texture::pixelBytesHeld(), 0) << "nothing decoded before it is drawn";
+
+    auto sprite = stage::Sprite::createWithTexture(red);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(10, 10);
+    scene->addChild(sprite);
+    drawFrame();
+    EXPECT_TRUE(near(at(12, 12), {200, 40, 10, 255}));
+    EXPECT_TRUE(red->isOpaque());
+    ASSERT_NE(red->getCpuImage(), nullptr);
+    EXPECT_TRUE(near(red->getCpuImage()->getPixel(5, 4), {200, 40, 10, 255}));
 }
 
 TEST_F(TextureCacheTest, WithoutThreadsPicturesDecodeOnTheUiThreadASliceAFrameInRequestOrder) {
