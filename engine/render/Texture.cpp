@@ -131,20 +131,13 @@ Texture::Ptr Texture::createWithSurface(SDL_Surface* surface, const std::string&
     return t;
 }
 
-Texture::Ptr Texture::createUndecoded(const std::string& path, int width, int height) {
-    auto t = std::make_shared<Texture>();
-    t->path_ = path;
-    t->width_ = width;
-    t->height_ = height;
-    return t;
-}
-
-Texture::Ptr Texture::createUnloaded(const std::string& path, int pixelsWide, int pixelsHigh) {
+Texture::Ptr Texture::createUnloaded(const std::string& path, int pixelsWide, int pixelsHigh,
+                                     bool onlyWhenHeld) {
     auto t = std::make_shared<Texture>();
     t->path_ = path;
     t->width_ = pixelsWide;
     t->height_ = pixelsHigh;
-    t->onlyWhenHeld_ = true;
+    t->onlyWhenHeld_ = onlyWhenHeld;
     return t;
 }
 

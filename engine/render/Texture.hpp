@@ -36,9 +36,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // A texture from a decoded file: takes ownership of surface (any format); path is where it came
     // from and where the CPU copy is reloaded from when asked for.
     static Ptr createWithSurface(SDL_Surface* surface, const std::string& path);
-    // A texture of a checked picture file (a name for FileUtils) not decoded yet: its size is
-    // known; its pixels are decoded when it is first drawn or read.
-    static Ptr createUndecoded(const std::string& path, int width, int height);
     // The decoded picture in the pixel format drawing wants, freeing the one given; any thread (the
     // decoder converts there, so the first draw does not). For SDL's software renderer that is its
     // own ARGB8888, which it blends several times faster; for a GPU the RGBA bytes the decoder
@@ -50,10 +47,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // GPU (a window). Set before pictures load; a picture in the other format still draws, converted
     // when it is sent to the renderer.
     static void setDrawingOnGpu(bool gpu);
-    // A file texture whose pixels are not decoded yet: its size is known (from the file's header),
-    // and its pixels come when a PictureSet holds it and go again when no set does (see
-    // setPixelsOnlyWhenHeld). Drawn while it has none, it reads its file there and then.
-    static Ptr createUnloaded(const std::string& path, int pixelsWide, int pixelsHigh);
+    // A texture of a checked picture file (a name for FileUtils) not decoded yet: its size is known
+    // (from the file's header); its pixels are decoded when it is first drawn or read, or by a
+    // PictureSet that holds it. With onlyWhenHeld they go again when the last set holding it lets
+    // go (see letGo); drawn while it has none, it reads its file there and then.
+    static Ptr createUnloaded(const std::string& path, int pixelsWide, int pixelsHigh, bool onlyWhenHeld);
     // A texture that lives only on the given SDL renderer as a render target (screen captures of
     // transitions). It has no CPU copy; SDL frees it with that renderer.
     static Ptr createRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh);

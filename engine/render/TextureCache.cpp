@@ -99,7 +99,7 @@ Texture::Ptr TextureCache::addImage(const std::string& fileName) {
 Texture::Ptr TextureCache::addImageUnloaded(const std::string& fileName, int pixelsWide, int pixelsHigh) {
     if (auto it = textures_.find(fileName); it != textures_.end()) return it->second;
     if (auto texture = revive(fileName)) return texture;
-    auto texture = Texture::createUnloaded(fileName, pixelsWide, pixelsHigh);
+    auto texture = Texture::createUnloaded(fileName, pixelsWide, pixelsHigh, true);
     textures_[fileName] = texture;
     alive_[fileName] = texture;
     return texture;
@@ -248,7 +248,7 @@ void TextureCache::finishAsync(const std::string& fileName, SDL_Surface* surface
         }
     } else if (surface || width > 0) {
         texture = surface ? Texture::createWithSurface(surface, fileName)
-                          : Texture::createUndecoded(fileName, width, height);
+                          : Texture::createUnloaded(fileName, width, height, false);
         textures_[fileName] = texture;
         alive_[fileName] = texture;
         fresh_.push_back(texture);
