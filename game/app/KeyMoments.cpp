@@ -30,6 +30,19 @@ bool shown(const stage::Node& node) {
 
 }  // namespace
 
+namespace {
+
+// The treatment a shot was planned in is still the lobby's, and still shows its room.
+bool stillRunning(const std::weak_ptr<const void>& planned) {
+    auto held = planned.lock();
+    SelScene* lobby = SelScene::running();
+    if (!held || !lobby || static_cast<const void*>(lobby->cure.get()) != held.get()) return false;
+    auto* game = dynamic_cast<DemoBase*>(lobby->getCure());
+    return game && game->bg;
+}
+
+}  // namespace
+
 bool KeyMoments::newToolsShown(DemoBase& game) {
     if (!shown(game)) return false;
     // Only what waits at its ready place and takes the finger is a tool handed to the child: not
@@ -50,13 +63,13 @@ bool KeyMoments::newToolsShown(DemoBase& game) {
 KeyMoments::KeyMoments(ScreenshotSaver& saver, std::string folder)
     : saver_(saver), folder_(std::move(folder)) {}
 
-void KeyMoments::plan(double at, const std::string& moment) {
+void KeyMoments::plan(double at, const std::string& moment, bool ofTreatment) {
     char name[96];
     if (moment.rfind("title", 0) == 0)
         std::snprintf(name, sizeof name, "%s.png", moment.c_str());
     else
         std::snprintf(name, sizeof name, "visit%02d-patient%d-%s.png", visit_, patientIndex_, moment.c_str());
-    due_.push_back({at, name});
+    due_.push_back({at, name, ofTreatment, ofTreatment ? game_ : std::weak_ptr<const void>()});
 }
 
 void KeyMoments::afterUpdate(int, float) {
@@ -94,13 +107,13 @@ void KeyMoments::afterUpdate(int, float) {
                 game_ = lobby->cure;
                 won_ = false;
                 toolsSeen_.clear();
-                plan(now + TREATMENT_DELAY, "treatment");
+                plan(now + TREATMENT_DELAY, "treatment", true);
             }
             // A phase of the treatment: a tool (or a set of them) the child can now pick up.
-            if (newToolsShown(*game)) plan(now + TOOL_DELAY, "tool" + std::to_string(++tools_));
+            if (newToolsShown(*game)) plan(now + TOOL_DELAY, "tool" + std::to_string(++tools_), true);
             if (game->hasWon() && !won_) {
                 won_ = true;
-                plan(now + WIN_DELAY, "win");
+                plan(now + WIN_DELAY, "win", true);
             }
         }
         if (lobby->isCelebrating() && !celebrating_) plan(now + CELEBRATION_DELAY, "celebration");
@@ -109,6 +122,10 @@ void KeyMoments::afterUpdate(int, float) {
     for (auto it = due_.begin(); it != due_.end();) {
         if (it->at > now + 1e-9) {
             ++it;
+            continue;
+        }
+        if (it->ofTreatment && !stillRunning(it->game)) {
+            it = due_.erase(it);
             continue;
         }
         if (saver_.save((std::filesystem::path(folder_) / it->name).string())) saved_.push_back(it->name);

@@ -28,7 +28,9 @@ class KeyMoments : public FrameDriver {
     const std::vector<std::string>& saved() const { return saved_; }
 
   private:
-    void plan(double at, const std::string& moment);
+    // ofTreatment: a moment of the treatment now running, dropped if the child has left it (its
+    // back button) by the time the shot is due, when the picture would show the waiting room.
+    void plan(double at, const std::string& moment, bool ofTreatment = false);
     // Some node of the treatment (its back button aside) answers to touch for the first time.
     bool newToolsShown(DemoBase& game);
 
@@ -37,6 +39,8 @@ class KeyMoments : public FrameDriver {
     struct Due {
         double at;
         std::string name;
+        bool ofTreatment = false;
+        std::weak_ptr<const void> game;
     };
     std::vector<Due> due_;
     std::vector<std::string> saved_;

@@ -11,6 +11,7 @@
 #include "app/ScreenshotSaver.hpp"
 #include "app/elements/MyApp.hpp"
 #include "app/scenes/SelScene.hpp"
+#include "app/treatments/DemoBase.hpp"
 #include "app/treatments/GameTreatments.hpp"
 #include "engine/core/Director.hpp"
 #include "support/TempFolder.hpp"
@@ -74,6 +75,42 @@ TEST_F(WholeRun, EveryVisitLeavesANamedPictureOfEachKeyMoment) {
                                                "tool1.png", "win.png", "celebration.png"}));
     EXPECT_LT(stage::Director::instance().getDrawnFrame(), stage::Director::instance().getFrameCount())
         << "frames are drawn only for their pictures";
+}
+
+// A child who leaves a treatment by its back button as soon as it opens: the shots of that
+// treatment (its room, its tools) are not taken of the waiting room the back button brings back.
+TEST_F(WholeRun, ATreatmentLeftAtOnceLeavesNoPictureOfTheWaitingRoomUnderItsName) {
+    addGameTreatments();
+    drawFrames();
+    stage::Director::instance().setDrawOnDemand(true);
+    test::TempFolder folder;
+    ScreenshotSaver saver(*renderer);
+    KeyMoments moments(saver, folder.path().string());
+    startGame(3);
+    Autoplay bot(3);
+    bool left = false;
+    double leftAt = 0;
+    while (now() < 120 && (!left || now() < leftAt + 10)) {
+        SelScene* lobby = SelScene::running();
+        auto* game = lobby ? dynamic_cast<DemoBase*>(lobby->getCure()) : nullptr;
+        if (!left && game && game->backBtn && game->backBtn->isVisible()) {
+            tap(game->backBtn->getParent()->convertToWorldSpace(game->backBtn->getPosition()));
+            left = true;
+            leftAt = now();
+        }
+        if (!left) bot.beforeUpdate(0, FRAME);
+        frames(1);
+        moments.afterUpdate(0, FRAME);
+    }
+    ASSERT_TRUE(left) << "no treatment opened";
+    bool arrived = false;
+    for (const auto& name : moments.saved()) {
+        if (name.rfind("visit01-", 0) != 0) continue;
+        arrived |= name.find("-arrival.png") != std::string::npos;
+        for (const char* moment : {"-treatment.png", "-tool1.png", "-win.png"})
+            EXPECT_EQ(name.find(moment), std::string::npos) << name;
+    }
+    EXPECT_TRUE(arrived) << "the visit's own shots are still taken";
 }
 
 }  // namespace
