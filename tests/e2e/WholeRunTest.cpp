@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,31 @@ namespace {
 
 class WholeRun : public test::GameFixture {};
 
+// A seeded bot run drawn only for the named pictures of its key moments, saved to a scratch folder.
+class KeyMomentRun : public WholeRun {
+  protected:
+    void SetUp() override {
+        WholeRun::SetUp();
+        addGameTreatments();
+        drawFrames();
+        stage::Director::instance().setDrawOnDemand(true);
+        saver = std::make_unique<ScreenshotSaver>(*renderer);
+        moments = std::make_unique<KeyMoments>(*saver, folder.path().string());
+        startGame(3);
+    }
+    // One frame; the bot plays it unless told to keep its hands off.
+    void frame(bool botPlays = true) {
+        if (botPlays) bot.beforeUpdate(0, FRAME);
+        frames(1);
+        moments->afterUpdate(0, FRAME);
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<ScreenshotSaver> saver;
+    std::unique_ptr<KeyMoments> moments;
+    Autoplay bot{3};
+};
+
 TEST_F(WholeRun, AGameThatDoesNotMoveOnForAMinuteIsReportedStuckWhereItStands) {
     startGame();
     CureGoal goal(1);
@@ -39,15 +65,7 @@ TEST_F(WholeRun, AGameThatDoesNotMoveOnForAMinuteIsReportedStuckWhereItStands) {
     EXPECT_EQ(goal.reason().find('\n'), std::string::npos) << "one line";
 }
 
-TEST_F(WholeRun, EveryVisitLeavesANamedPictureOfEachKeyMoment) {
-    addGameTreatments();
-    drawFrames();
-    stage::Director::instance().setDrawOnDemand(true);
-    test::TempFolder folder;
-    ScreenshotSaver saver(*renderer);
-    KeyMoments moments(saver, folder.path().string());
-    startGame(3);
-    Autoplay bot(3);
+TEST_F(KeyMomentRun, EveryVisitLeavesANamedPictureOfEachKeyMoment) {
     CureGoal goal(1);
     bool jumped = false;
     while (!goal.exitCode() && now() < 200) {
@@ -56,13 +74,11 @@ TEST_F(WholeRun, EveryVisitLeavesANamedPictureOfEachKeyMoment) {
             SelScene::running()->setLevel(2);
             jumped = true;
         }
-        bot.beforeUpdate(0, FRAME);
-        frames(1);
-        moments.afterUpdate(0, FRAME);
+        frame();
         goal.afterStep(now());
     }
     ASSERT_EQ(goal.exitCode(), 0) << goal.reason();
-    const auto& saved = moments.saved();
+    const auto& saved = moments->saved();
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved.front(), "title-1.png");
     std::vector<std::string> cured;
@@ -79,15 +95,7 @@ TEST_F(WholeRun, EveryVisitLeavesANamedPictureOfEachKeyMoment) {
 
 // A child who leaves a treatment by its back button as soon as it opens: the shots of that
 // treatment (its room, its tools) are not taken of the waiting room the back button brings back.
-TEST_F(WholeRun, ATreatmentLeftAtOnceLeavesNoPictureOfTheWaitingRoomUnderItsName) {
-    addGameTreatments();
-    drawFrames();
-    stage::Director::instance().setDrawOnDemand(true);
-    test::TempFolder folder;
-    ScreenshotSaver saver(*renderer);
-    KeyMoments moments(saver, folder.path().string());
-    startGame(3);
-    Autoplay bot(3);
+TEST_F(KeyMomentRun, ATreatmentLeftAtOnceLeavesNoPictureOfTheWaitingRoomUnderItsName) {
     bool left = false;
     double leftAt = 0;
     while (now() < 120 && (!left || now() < leftAt + 10)) {
@@ -98,13 +106,11 @@ TEST_F(WholeRun, ATreatmentLeftAtOnceLeavesNoPictureOfTheWaitingRoomUnderItsName
             left = true;
             leftAt = now();
         }
-        if (!left) bot.beforeUpdate(0, FRAME);
-        frames(1);
-        moments.afterUpdate(0, FRAME);
+        frame(!left);
     }
     ASSERT_TRUE(left) << "no treatment opened";
     bool arrived = false;
-    for (const auto& name : moments.saved()) {
+    for (const auto& name : moments->saved()) {
         if (name.rfind("visit01-", 0) != 0) continue;
         arrived |= name.find("-arrival.png") != std::string::npos;
         for (const char* moment : {"-treatment.png", "-tool1.png", "-win.png"})
