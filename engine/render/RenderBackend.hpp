@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/Color.hpp"
 #include "engine/render/BlendMode.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/SurfaceQuadBlend.hpp"
 
 struct SDL_Renderer;
 
@@ -31,7 +33,9 @@ class RenderBackend {
     // One batch: indexCount / 3 triangles, all with texture (or none) and blend.
     virtual void drawGeometry(Texture* texture, BlendMode blend, const Vertex* vertices,
                               std::size_t vertexCount, const int* indices, std::size_t indexCount) = 0;
-    virtual void present() {}
+    // Shows the frame; changed holds the rectangles where it differs from the frame shown before
+    // (one of the whole output, or none when nothing did).
+    virtual void present(const std::vector<PixelRect>& changed) { (void)changed; }
     virtual Image readPixels() = 0;
 
     // Draws into target (a render target of this backend) instead; null goes back to the output.
@@ -40,6 +44,16 @@ class RenderBackend {
     // Upright opaque rectangles fill exactly the pixels whose centres they contain (no partial
     // pixels at their edges), so one over the whole output hides everything beneath it.
     virtual bool snapsUprightQuads() const { return false; }
+
+    // Whether the output still holds the last frame presented, pixel for pixel, so that a frame
+    // can be drawn by drawing again only what changed.
+    virtual bool keepsFrame() { return false; }
+    // Limits drawing, clears included, to clip (inside the output); null lifts the limit.
+    virtual void setDrawClip(const PixelRect* clip) { (void)clip; }
+    // Whether, since the last call, a picture crossing the clip's edge was drawn by a path that
+    // cannot cut it exactly where the whole picture would have been drawn (its pixels inside the
+    // clip may differ from the whole frame's): the frame is then drawn again whole.
+    virtual bool takeInexactCut() { return false; }
 };
 
 }  // namespace stage

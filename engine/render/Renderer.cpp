@@ -78,6 +78,7 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, WindowDr
             r = nullptr;
         }
     }
+    const bool software = !r;
     if (!r) {
         // The window's surface straight from the system (SDL would otherwise show it through GL).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -89,6 +90,9 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, WindowDr
     registerTransitionStyles();
     std::unique_ptr<Renderer> renderer(
         new Renderer(std::make_unique<SdlRenderBackend>(r, nullptr, window), nullptr));
+    // In software each frame costs its pixels: the window's surface keeps the last frame, so only
+    // what changed is drawn again.
+    renderer->setDrawingChangesOnly(software);
     currentRenderer = renderer.get();
     return renderer;
 }
@@ -214,7 +218,13 @@ void Renderer::drawBars() {
     }
 }
 
+void Renderer::setDrawingChangesOnly(bool on) {
+    changesOnly_ = on;
+    damage_.forget();
+}
+
 void Renderer::beginFrame() {
+    frameSplit_ = false;
     refreshOutputSize();
     batches_ = 0;
     triangles_ = 0;
@@ -224,11 +234,11 @@ void Renderer::beginFrame() {
 }
 
 void Renderer::endFrame() {
-    submit();
+    submit(true);
     lastBatches_ = batches_;
     lastTriangles_ = triangles_;
     if (recordBatches_) lastBatchList_.swap(batchList_);
-    backend_->present();
+    backend_->present(lastDrawn_);
 }
 
 // --- batching ------------------------------------------------------------------------------------
@@ -249,20 +259,63 @@ void Renderer::flush() {
     batchFirstIndex_ = indices_.size();
 }
 
-void Renderer::submit() {
+void Renderer::submit(bool closing) {
     flush();
-    if (clearPending_) backend_->clear(clearColor_);
+    const int w = backend_->pixelWidth(), h = backend_->pixelHeight();
+    const bool sends = clearPending_ || !frameBatches_.empty();
+    // Only a frame sent whole, at its end, onto an output that still shows the last one can be
+    // drawn as what changed; anything else drawn leaves the output showing no frame remembered.
+    // Such a frame, however drawn, is what the output shows next.
+    const bool wholeFrame = closing && changesOnly_ && !frameSplit_;
+    FrameDamage::Change change = FrameDamage::Change::WHOLE;
+    if (wholeFrame) {
+        pieces_.clear();
+        for (const Batch& b : frameBatches_)
+            pieces_.push_back(
+                {b.texture.get(), b.blend, b.firstVertex, b.vertexCount, b.firstIndex, b.indexCount});
+        const FrameDamage::Frame frame{pieces_, vertices_, indices_, clearPending_, clearColor_, w, h};
+        if (backend_->keepsFrame()) change = damage_.compare(frame, lastDrawn_);
+        damage_.remember(frame);
+    } else {
+        if (sends) damage_.forget();
+        if (!closing) frameSplit_ = frameSplit_ || sends;
+    }
+    if (change == FrameDamage::Change::PART) {
+        bool counted = true;
+        for (const PixelRect& part : lastDrawn_) {
+            backend_->setDrawClip(&part);
+            send(clearPending_, counted, &part);
+            counted = false;
+        }
+        backend_->setDrawClip(nullptr);
+        // A picture that could not be cut exactly at a rectangle's edge: the frame whole, as it
+        // would be drawn.
+        if (backend_->takeInexactCut()) {
+            change = FrameDamage::Change::WHOLE;
+            send(clearPending_, false);
+        }
+    } else if (change == FrameDamage::Change::WHOLE) {
+        send(clearPending_);
+    }
+    if (change == FrameDamage::Change::WHOLE && (sends || closing))
+        lastDrawn_.assign(1, PixelRect{0, 0, w, h});
     clearPending_ = false;
+    dropFrame();
+}
+
+void Renderer::send(bool clear, bool counted, const PixelRect* only) {
+    if (clear) backend_->clear(clearColor_);
     for (const Batch& b : frameBatches_) {
+        if (only && !FrameDamage::reaches(vertices_.data() + b.firstVertex, b.vertexCount, *only)) continue;
         backend_->drawGeometry(b.texture.get(), b.blend, vertices_.data() + b.firstVertex, b.vertexCount,
                                indices_.data() + b.firstIndex, b.indexCount);
+        if (!counted) continue;
         ++batches_;
         triangles_ += static_cast<int>(b.indexCount / 3);
         if (recordBatches_)
             batchList_.push_back(
                 {b.texture ? b.texture->getPath() : "", b.blend, static_cast<int>(b.indexCount / 3)});
     }
-    dropFrame();
 }
 
 void Renderer::dropFrame() {

@@ -25,6 +25,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/render/BlendMode.hpp"
+#include "engine/render/FrameDamage.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -81,6 +82,15 @@ class Renderer {
     void beginFrame();
     // Flushes what is batched and shows the frame (window renderers present; others keep pixels).
     void endFrame();
+
+    // With this on (a window drawn in software has it from the start), an output that keeps its
+    // pixels between frames draws only the rectangle where a frame's geometry differs from the
+    // last one's, and presents only that; a frame that changed nothing is neither drawn nor
+    // presented. The pixels are the same as drawing every frame whole.
+    void setDrawingChangesOnly(bool on);
+    bool isDrawingChangesOnly() const { return changesOnly_; }
+    // The rectangles the last finished frame drew: all of the output, parts of it, or none.
+    const std::vector<PixelRect>& getLastFrameDrawnArea() const { return lastDrawn_; }
 
     // --- submission (from Node::draw) -------------------------------------------------------
     // A rectangle of texture pixels (origin top-left) drawn over localRect (points, y up) carried
@@ -149,8 +159,12 @@ class Renderer {
     explicit Renderer(std::unique_ptr<RenderBackend> backend, Image* imageTarget);
     // Closes the batch being gathered; the frame's batches wait for submit().
     void flush();
-    // Sends the frame so far to the backend (the pending clear first), then forgets it.
-    void submit();
+    // Sends the frame so far to the backend (the pending clear first), then forgets it. closing: the
+    // frame ends here (only then can it be drawn as what changed since the last one).
+    void submit(bool closing = false);
+    // Sends the frame's batches, after the clear when clear; counted in the statistics unless they
+    // are the same batches sent again. With only, just those that reach it.
+    void send(bool clear, bool counted = true, const PixelRect* only = nullptr);
     // Forgets what the frame gathered so far, unsent.
     void dropFrame();
     // The quad (four pixel-space corners) is an opaque picture drawn over the whole output.
@@ -191,6 +205,12 @@ class Renderer {
     std::vector<int> indices_;
     std::size_t batchFirstVertex_ = 0, batchFirstIndex_ = 0;
     bool clearPending_ = false;
+
+    bool changesOnly_ = false;
+    FrameDamage damage_;
+    bool frameSplit_ = false;  // part of this frame was sent before it ended (a capture)
+    std::vector<PixelRect> lastDrawn_;
+    std::vector<FrameDamage::Piece> pieces_;
 
     Texture::Ptr captureTarget_;
     Texture::Ptr spareCapture_;  // the last capture target, for the next transition

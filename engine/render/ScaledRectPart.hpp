@@ -12,10 +12,6 @@
 
 namespace stage {
 
-struct PixelRect {
-    int x, y, w, h;
-};
-
 // How the texels meet the pixels, as SDL's surface blend modes: replaced, blended "over" (straight
 // alpha) or added.
 enum class PartBlend { COPY, OVER, ADD };

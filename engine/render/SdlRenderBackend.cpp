@@ -50,9 +50,68 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (window_ && known && std::string_view(info.name).substr(0, 6) == "opengl")
         glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (window_ && software_) SDL_AddEventWatch(watchWindow, this);
+}
+
+int SdlRenderBackend::watchWindow(void* backend, SDL_Event* event) {
+    auto* self = static_cast<SdlRenderBackend*>(backend);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self->window_)) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+                self->frameLost_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+bool SdlRenderBackend::keepsFrame() {
+    if (!software_ || drawingToTarget_) return false;
+    if (!window_) return surface_ != nullptr;
+    surface_ = SDL_GetWindowSurface(window_);
+    return surface_ && !frameLost_ && surface_ == shownSurface_ && surface_->w == shownW_ &&
+           surface_->h == shownH_;
+}
+
+SDL_Rect SdlRenderBackend::drawArea() const {
+    if (clipped_) return clip_;
+    return {0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
+}
+
+void SdlRenderBackend::setDrawClip(const PixelRect* clip) {
+    SDL_RenderFlush(renderer_);
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = {clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(renderer_, clip ? &clip_ : nullptr);
+    // Our own fillers write the surface directly, within its clip.
+    if (window_ && software_) surface_ = SDL_GetWindowSurface(window_);
+    if (surface_) SDL_SetClipRect(surface_, clip ? &clip_ : nullptr);
+}
+
+bool SdlRenderBackend::takeInexactCut() {
+    const bool cut = inexactCut_;
+    inexactCut_ = false;
+    return cut;
+}
+
+void SdlRenderBackend::noteSdlCut(float x0, float y0, float x1, float y1) {
+    if (!clipped_) return;
+    const auto left = static_cast<float>(clip_.x), top = static_cast<float>(clip_.y),
+               right = static_cast<float>(clip_.x + clip_.w), bottom = static_cast<float>(clip_.y + clip_.h);
+    const bool misses = x1 <= left || x0 >= right || y1 <= top || y0 >= bottom;
+    const bool inside = x0 >= left && x1 <= right && y0 >= top && y1 <= bottom;
+    if (!misses && !inside) inexactCut_ = true;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (window_ && software_) SDL_DelEventWatch(watchWindow, this);
     Texture::dropGpuCopies(renderer_);
     if (white_) SDL_DestroyTexture(white_);
     if (scratch_) SDL_FreeSurface(scratch_);
@@ -80,7 +139,11 @@ float SdlRenderBackend::pointScale() const {
 void SdlRenderBackend::clear(Color4B color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_);
+    // SDL's clear ignores the clip; a fill of the output keeps to it.
+    if (clipped_)
+        SDL_RenderFillRect(renderer_, nullptr);
+    else
+        SDL_RenderClear(renderer_);
 }
 
 SDL_Texture* SdlRenderBackend::whiteFor(int width, int height) {
@@ -188,6 +251,19 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                         i += 6;
                         continue;
                     }
+                }
+                if (copies) {
+                    // SDL scales a rectangle it cuts from the cut's corner, a texel off the whole
+                    // picture's in places; unscaled, it cuts exactly.
+                    const int srcX = static_cast<int>(v[0].tex_coord.x * static_cast<float>(textureW)),
+                              srcY = static_cast<int>(v[0].tex_coord.y * static_cast<float>(textureH));
+                    const int srcW = static_cast<int>(v[2].tex_coord.x * static_cast<float>(textureW) -
+                                                      static_cast<float>(srcX)),
+                              srcH = static_cast<int>(v[2].tex_coord.y * static_cast<float>(textureH) -
+                                                      static_cast<float>(srcY));
+                    if (srcW != static_cast<int>(v[2].position.x - v[0].position.x) ||
+                        srcH != static_cast<int>(v[2].position.y - v[0].position.y))
+                        noteSdlCut(v[0].position.x, v[0].position.y, v[2].position.x, v[2].position.y);
                 }
                 addRectangle(v);
                 i += 6;
@@ -317,7 +393,8 @@ bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, 
 bool SdlRenderBackend::blitScaledRect(SDL_Texture* texture, const SDL_Vertex* q, const SDL_Rect& src,
                                       const SDL_Rect& dst) {
     SDL_Rect part;
-    if (!SDL_IntersectRect(&dst, &surface_->clip_rect, &part)) return true;
+    const SDL_Rect area = drawArea();
+    if (!SDL_IntersectRect(&dst, &area, &part)) return true;
     const bool overhangs =
         dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface_->w || dst.y + dst.h > surface_->h;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -382,7 +459,8 @@ bool SdlRenderBackend::fillSolidRect(const SDL_Vertex* q) {
     // What SDL still holds must land first: this writes the surface directly.
     SDL_RenderFlush(renderer_);
     SDL_Rect part;
-    if (c.a == 0 || !SDL_IntersectRect(&rect, &surface_->clip_rect, &part)) return true;
+    const SDL_Rect area = drawArea();
+    if (c.a == 0 || !SDL_IntersectRect(&rect, &area, &part)) return true;
     fillRectPart({static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch},
                  {part.x, part.y, part.w, part.h}, {c.r, c.g, c.b, c.a});
     return true;
@@ -400,10 +478,12 @@ bool SdlRenderBackend::blendTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q
     for (int k = 0; k < 4; ++k)
         corners[k] = {q[k].position.x, q[k].position.y, q[k].tex_coord.x * static_cast<float>(tw),
                       q[k].tex_coord.y * static_cast<float>(th)};
+    const SDL_Rect area = drawArea();
+    const PixelRect clip{area.x, area.y, area.w, area.h};
     bool drawn = blendParallelogram(
         {static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch},
         {static_cast<std::uint32_t*>(texels), tw, th, texPitch}, corners,
-        {q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a});
+        {q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a}, &clip);
     SDL_UnlockTexture(texture);
     return drawn;
 }
@@ -442,6 +522,10 @@ bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q)
     float midX = (q[0].position.x + q[2].position.x) / 2, midY = (q[0].position.y + q[2].position.y) / 2;
     SDL_FRect dst{midX - w / 2, midY - h / 2, w, h};
     double angle = std::atan2(ey, ex) * 180.0 / M_PI;
+    noteSdlCut(std::min({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x}) - 1,
+               std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y}) - 1,
+               std::max({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x}) + 1,
+               std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y}) + 1);
     SDL_SetTextureColorMod(texture, q[0].color.r, q[0].color.g, q[0].color.b);
     SDL_SetTextureAlphaMod(texture, q[0].color.a);
     bool ok = SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
@@ -451,10 +535,30 @@ bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q)
     return ok;
 }
 
-void SdlRenderBackend::present() {
+void SdlRenderBackend::present(const std::vector<PixelRect>& changed) {
     standingFor_ = nullptr;
     if (!window_) {
         SDL_RenderFlush(renderer_);  // the surface holds the finished frame
+        return;
+    }
+    if (software_) {
+        // The window's surface goes to the screen where it changed, and not at all when nothing did.
+        SDL_RenderFlush(renderer_);
+        surface_ = SDL_GetWindowSurface(window_);
+        if (!surface_) return;
+        shownRects_.clear();
+        for (const PixelRect& r : changed)
+            shownRects_.push_back({r.x, r.y, r.w, r.h});
+        const bool whole = shownRects_.size() == 1 && shownRects_[0].x <= 0 && shownRects_[0].y <= 0 &&
+                           shownRects_[0].w >= surface_->w && shownRects_[0].h >= surface_->h;
+        if (whole || frameLost_)
+            SDL_UpdateWindowSurface(window_);
+        else if (!shownRects_.empty())
+            SDL_UpdateWindowSurfaceRects(window_, shownRects_.data(), static_cast<int>(shownRects_.size()));
+        shownSurface_ = surface_;
+        shownW_ = surface_->w;
+        shownH_ = surface_->h;
+        frameLost_ = false;
         return;
     }
     SDL_RenderPresent(renderer_);

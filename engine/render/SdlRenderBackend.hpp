@@ -1,5 +1,7 @@
 // SdlRenderBackend: batches through SDL_RenderGeometry on an SDL renderer — the window's, or a
-// software renderer on an off-screen surface for headless runs. Internal to the render module.
+// software renderer on an off-screen surface for headless runs. In software its output keeps its
+// pixels between frames, and drawing can be clipped to the part of a frame that changed.
+// Internal to the render module.
 #pragma once
 
 #include <SDL.h>
@@ -24,12 +26,15 @@ class SdlRenderBackend : public RenderBackend {
     void clear(Color4B color) override;
     void drawGeometry(Texture* texture, BlendMode blend, const Vertex* vertices, std::size_t vertexCount,
                       const int* indices, std::size_t indexCount) override;
-    void present() override;
+    void present(const std::vector<PixelRect>& changed) override;
     Image readPixels() override;
     bool setTarget(Texture* target) override;
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
     bool isWindow() const { return window_ != nullptr; }
     bool snapsUprightQuads() const override { return software_; }
+    bool keepsFrame() override;
+    void setDrawClip(const PixelRect* clip) override;
+    bool takeInexactCut() override;
     // The whole-pixel edge an upright rectangle's edge is drawn at in software.
     static float snapToCentre(float edge);
 
@@ -79,6 +84,14 @@ class SdlRenderBackend : public RenderBackend {
 
     // Whether the fast paths below may write the surface being drawn on (refreshed for a window).
     bool drawsDirectly();
+    // The pixels drawing may write: the clip, or the whole surface.
+    SDL_Rect drawArea() const;
+    // Notes a picture SDL cuts at the clip inexactly (scaled or turned) when its bounds
+    // (x0, y0, x1, y1 in pixels) cross the clip's edge.
+    void noteSdlCut(float x0, float y0, float x1, float y1);
+    // A window event that leaves the window's surface without the frame shown (a resize, the
+    // window uncovered).
+    static int watchWindow(void* backend, SDL_Event* event);
 
     bool software_ = false;
     bool ownsSurface_;     // headless: the off-screen surface is ours
@@ -98,6 +111,14 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Surface* scratch_ = nullptr;      // scaled parts of overhanging rectangles, for SDL to blend
     int whiteW_ = 0, whiteH_ = 0;
     SDL_Window* window_;
+    bool clipped_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
+    bool inexactCut_ = false;
+    // The window surface the last frame was presented on, and whether it still shows that frame.
+    SDL_Surface* shownSurface_ = nullptr;
+    int shownW_ = 0, shownH_ = 0;
+    bool frameLost_ = true;
+    std::vector<SDL_Rect> shownRects_;
     std::vector<SDL_Vertex> sdlVertices_;
     float targetW_ = 0, targetH_ = 0;  // output pixels, for the batch being drawn
     std::vector<SDL_Vertex> safeVertices_;

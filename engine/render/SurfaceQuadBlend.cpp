@@ -130,7 +130,8 @@ inline void clampSpan(double s0, double ds, double& lo, double& hi) {
 }  // namespace
 
 bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, const QuadCorner corner[4],
-                        QuadTint tint) {
+                        QuadTint tint, const PixelRect* clip) {
+    const PixelRect area = clip ? *clip : PixelRect{0, 0, target.width, target.height};
     const QuadCorner &c0 = corner[0], &c1 = corner[1], &c2 = corner[2], &c3 = corner[3];
     double ex = c1.x - c0.x, ey = c1.y - c0.y, fx = c3.x - c0.x, fy = c3.y - c0.y;
     double det = ex * fy - ey * fx;
@@ -160,8 +161,8 @@ bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, con
     double du = c1.u - c0.u, dv = c1.v - c0.v, gu = c3.u - c0.u, gv = c3.v - c0.v;
     float yMin = std::min({c0.y, c1.y, c2.y, c3.y}), yMax = std::max({c0.y, c1.y, c2.y, c3.y});
     float xMin = std::min({c0.x, c1.x, c2.x, c3.x}), xMax = std::max({c0.x, c1.x, c2.x, c3.x});
-    int rowFirst = std::max(0, static_cast<int>(std::ceil(yMin - 0.5f)));
-    int rowEnd = std::min(target.height, static_cast<int>(std::ceil(yMax - 0.5f)));
+    int rowFirst = std::max(area.y, static_cast<int>(std::ceil(yMin - 0.5f)));
+    int rowEnd = std::min(area.y + area.h, static_cast<int>(std::ceil(yMax - 0.5f)));
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255, plain = untinted && tint.a == 255;
     const bool largePicture = static_cast<std::int64_t>(picture.pitch) * picture.height > (1 << 20);
     for (int y = rowFirst; y < rowEnd; ++y) {
@@ -173,8 +174,8 @@ bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, con
         clampSpan(s0, sx, lo, hi);
         clampSpan(t0, tx, lo, hi);
         int xFirst = static_cast<int>(std::ceil(lo)), xEnd = static_cast<int>(std::ceil(hi));
-        xFirst = std::max(xFirst, 0), xEnd = std::min(xEnd, target.width);
-        if (xFirst >= xEnd) continue;
+        xFirst = std::max(xFirst, 0), xEnd = std::min({xEnd, target.width, area.x + area.w});
+        if (std::max(xFirst, area.x) >= xEnd) continue;
         auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * target.pitch);
         double s = s0 + sx * xFirst, t = t0 + tx * xFirst;
@@ -186,6 +187,12 @@ bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, con
         auto v = static_cast<std::int64_t>(std::llround((c0.v + s * dv + t * gv) * ONE));
         auto uStep = static_cast<std::int64_t>(std::llround((sx * du + tx * gu) * ONE));
         auto vStep = static_cast<std::int64_t>(std::llround((sx * dv + tx * gv) * ONE));
+        if (xFirst < area.x) {
+            // Clipped on the left: stepped on from where the whole quad's row starts, to the bit.
+            u += uStep * (area.x - xFirst);
+            v += vStep * (area.x - xFirst);
+            xFirst = area.x;
+        }
         const auto* texels = reinterpret_cast<const std::uint8_t*>(picture.pixels);
         // The texels of a stretch of the row first, then their blend, several pixels at a time.
         constexpr int STRETCH = 64;

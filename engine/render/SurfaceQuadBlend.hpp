@@ -18,6 +18,11 @@ struct ArgbPixels {
     int width, height, pitch;  // pitch in bytes
 };
 
+// A rectangle of whole pixels: its top-left pixel and its size.
+struct PixelRect {
+    int x, y, w, h;
+};
+
 struct QuadTint {
     std::uint8_t r, g, b, a;
 };
@@ -25,7 +30,9 @@ struct QuadTint {
 // Corners go round the quad from the one at texel (u0, v0): along the picture's rows, then the
 // far corner, then down its columns. The quad must be a parallelogram in both pixels and texels
 // (false, drawing nothing, when it is not or when it is degenerate). Texels are straight-alpha ARGB.
+// With clip (inside target) only its pixels are written, each exactly as drawing the whole quad
+// writes it.
 bool blendParallelogram(const ArgbPixels& target, const ArgbPixels& picture, const QuadCorner corner[4],
-                        QuadTint tint);
+                        QuadTint tint, const PixelRect* clip = nullptr);
 
 }  // namespace stage

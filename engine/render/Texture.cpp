@@ -65,7 +65,7 @@ bool allOpaque(const Image& image) {
 
 }  // namespace
 
-Texture::Texture() {
+Texture::Texture() : revision_(nextRevision()) {
     ++live;
     registry().insert(this);
 }
@@ -149,6 +149,7 @@ void Texture::fill(SDL_Surface* surface) {
     }
     pending_ = surface;
     opaque_ = allOpaque(surface);
+    revision_ = nextRevision();
 }
 
 void Texture::letGo() {
@@ -218,6 +219,12 @@ void Texture::updateImage(const Image& image) {
     width_ = image.getWidth();
     height_ = image.getHeight();
     gpuStale_ = true;
+    revision_ = nextRevision();
+}
+
+std::uint64_t Texture::nextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 SDL_Texture* Texture::getSdlTexture(SDL_Renderer* renderer) {

@@ -94,6 +94,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // Times a file was read on the UI thread because a picture was drawn without its pixels.
     static std::size_t drawReloadCount();
 
+    // Which pixels it holds: a number no other texture, and no earlier content of this one, has
+    // had (new pixels from updateImage or fill take a new one). Render targets change without it.
+    std::uint64_t getRevision() const { return revision_; }
+    bool isRenderTarget() const { return renderTarget_; }
+
     // Forgets the GPU copy (the renderer is going away and frees it itself).
     void dropGpuCopy();
     // Forgets every texture's GPU copy made on that renderer (called before it is destroyed).
@@ -110,6 +115,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   private:
     bool upload(SDL_Renderer* renderer);
+    static std::uint64_t nextRevision();
 
     int width_ = 0;
     int height_ = 0;
@@ -123,6 +129,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     bool opaque_ = false;
     bool onlyWhenHeld_ = false;
     int holds_ = 0;
+    std::uint64_t revision_;
 };
 
 }  // namespace stage

@@ -592,4 +592,67 @@ TEST_F(RendererTest, AWindowDrawnInSoftwareShowsExactlyTheOffScreenPixels) {
     renderer->installAsDrawHandler();
 }
 
+// The window keeps its last frame: a frame where one picture moved draws and shows only around it,
+// a frame where nothing moved draws nothing, and a window uncovered is drawn whole again. The
+// window must show exactly what drawing every frame whole shows.
+TEST_F(RendererTest, AWindowDrawnInSoftwareDrawsOnlyWhereTheFrameChanged) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("software window", 0, 0, 1136, 640, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    auto demo = test::buildRenderDemoScene();
+    auto mover = Sprite::createWithTexture(solidTexture(60, 40, {250, 200, 20, 200}));
+    mover->setPosition(700, 200);
+    demo->addChild(mover, 9);
+    stage::Director::instance().replaceScene(demo);
+    stage::Director::instance().setDrawOnDemand(true);  // only the renderer asked draws
+    frames(1);
+    {
+        auto windowed = stage::Renderer::createForWindow(window, stage::Renderer::WindowDrawing::SOFTWARE);
+        ASSERT_TRUE(windowed->isDrawingChangesOnly());
+        auto drawnArea = [&] {
+            std::int64_t area = 0;
+            for (const stage::PixelRect& r : windowed->getLastFrameDrawnArea())
+                area += static_cast<std::int64_t>(r.w) * r.h;
+            return area;
+        };
+        auto differing = [&] {
+            const stage::Image shown = windowed->readPixels();
+            renderer->drawScene(*demo);
+            const stage::Image offScreen = renderer->readPixels();
+            int count = 0;
+            for (int y = 0; y < shown.getHeight(); ++y)
+                for (int x = 0; x < shown.getWidth(); ++x) {
+                    const stage::Color4B a = shown.getPixel(x, y), b = offScreen.getPixel(x, y);
+                    count += a.r != b.r || a.g != b.g || a.b != b.b;
+                }
+            return count;
+        };
+        windowed->drawScene(*demo);
+        EXPECT_EQ(drawnArea(), 1136 * 640) << "the first frame is drawn whole";
+
+        mover->setPosition(730, 190);
+        mover->setRotation(12);
+        windowed->drawScene(*demo);
+        EXPECT_GT(drawnArea(), 0);
+        EXPECT_LT(drawnArea(), 1136 * 640 / 20) << "only round the picture that moved";
+        EXPECT_EQ(differing(), 0);
+
+        windowed->drawScene(*demo);
+        EXPECT_EQ(drawnArea(), 0) << "nothing moved";
+
+        SDL_Event uncovered{};
+        uncovered.type = SDL_WINDOWEVENT;
+        uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+        uncovered.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&uncovered);
+        windowed->drawScene(*demo);
+        EXPECT_EQ(drawnArea(), 1136 * 640) << "an uncovered window is drawn whole";
+        EXPECT_EQ(differing(), 0);
+    }
+    stage::Director::instance().setDrawOnDemand(false);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    renderer->installAsDrawHandler();
+}
+
 }  // namespace

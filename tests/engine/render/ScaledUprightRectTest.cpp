@@ -95,7 +95,7 @@ TEST(ScaledUprightRect, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
                                                 {{c.x0, c.y1}, {c.u0 / TW, c.v1 / TH}, colour}};
                         const int indices[6] = {0, 1, 2, 0, 2, 3};
                         backend.drawGeometry(texture.get(), blend, quad, 4, indices, 6);
-                        backend.present();
+                        backend.present({{0, 0, W, H}});
                         const auto* px = static_cast<const std::uint32_t*>(ours->pixels);
                         oursPixels.assign(px, px + W * H);
                     }
@@ -151,7 +151,7 @@ TEST(ScaledUprightRect, TranslucentFillsGiveSdlsPixels) {
                                         {{f.x0, f.y1}, {}, colour}};
                 const int indices[6] = {0, 1, 2, 0, 2, 3};
                 backend.drawGeometry(nullptr, BlendMode::NORMAL, quad, 4, indices, 6);
-                backend.present();
+                backend.present({{0, 0, W, H}});
                 const auto* px = static_cast<const std::uint32_t*>(ours->pixels);
                 oursPixels.assign(px, px + W * H);
             }

@@ -55,3 +55,38 @@ TEST(SurfaceQuadBlend, ManyPixelsAtOnceBlendAsEachAlone) {
         EXPECT_EQ(differing, 0);
     }
 }
+
+// Drawn in parts (a window drawing only what changed), a turned picture must give each pixel of a
+// part exactly what drawing it whole gives, and leave every pixel outside the part alone.
+TEST(SurfaceQuadBlend, AClippedQuadDrawsItsPartOfTheWholeQuadToTheBit) {
+    // Wide enough that a row's texel position, stepped in fixed point from the quad's left edge,
+    // has gathered its rounding by the time it reaches a clip far to the right.
+    constexpr int SW = 700, SH = 40;
+    std::vector<std::uint32_t> texels = pattern(11);
+    const ArgbPixels picture{texels.data(), W, H, W * 4};
+    // Turned a little and scaled up, so that every row starts at a fractional texel.
+    const QuadCorner quad[4] = {
+        {3.3f, 2.1f, 0, 0}, {690.7f, 14.35f, W, 0}, {689.98f, 37.14f, W, H}, {2.58f, 24.89f, 0, H}};
+    std::vector<std::uint32_t> background(SW * SH);
+    for (std::size_t i = 0; i < background.size(); ++i)
+        background[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    std::vector<std::uint32_t> whole = background;
+    ASSERT_TRUE(
+        stage::blendParallelogram({whole.data(), SW, SH, SW * 4}, picture, quad, {255, 200, 255, 190}));
+    const stage::PixelRect clips[] = {{0, 0, SW, SH},    {17, 11, 90, 7},  {0, 20, 13, 20},
+                                      {400, 0, 300, 40}, {611, 3, 60, 30}, {531, 13, 1, 1}};
+    for (const stage::PixelRect& clip : clips) {
+        SCOPED_TRACE(::testing::Message() << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h);
+        std::vector<std::uint32_t> part = background;
+        ASSERT_TRUE(stage::blendParallelogram({part.data(), SW, SH, SW * 4}, picture, quad,
+                                              {255, 200, 255, 190}, &clip));
+        int wrong = 0;
+        for (int y = 0; y < SH; ++y)
+            for (int x = 0; x < SW; ++x) {
+                const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+                const std::size_t i = static_cast<std::size_t>(y * SW + x);
+                wrong += part[i] != (inside ? whole[i] : background[i]);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
