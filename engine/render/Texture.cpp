@@ -223,7 +223,7 @@ void Texture::updateImage(const Image& image) {
 }
 
 std::uint64_t Texture::nextRevision() {
-    static std::uint64_t last = 0;
+    static std::atomic<std::uint64_t> last{0};
     return ++last;
 }
 
