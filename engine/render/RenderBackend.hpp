@@ -45,6 +45,9 @@ class RenderBackend {
     // pixels at their edges), so one over the whole output hides everything beneath it.
     virtual bool snapsUprightQuads() const { return false; }
 
+    // Whether a capture target no longer used is kept for the next transition: making one costs a
+    // GL driver tens of milliseconds, a software renderer only its memory (the output's size).
+    virtual bool keepsSpareCapture() const { return true; }
     // Whether the output still holds the last frame presented, pixel for pixel, so that a frame
     // can be drawn by drawing again only what changed.
     virtual bool keepsFrame() { return false; }

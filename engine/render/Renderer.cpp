@@ -239,6 +239,9 @@ void Renderer::endFrame() {
     lastTriangles_ = triangles_;
     if (recordBatches_) lastBatchList_.swap(batchList_);
     backend_->present(lastDrawn_);
+    // Between transitions a software renderer holds no capture of the output's size.
+    if (spareCapture_ && spareCapture_.use_count() == 1 && !backend_->keepsSpareCapture())
+        spareCapture_.reset();
 }
 
 // --- batching ------------------------------------------------------------------------------------

@@ -114,9 +114,10 @@ class Renderer {
     std::optional<BlendMode> getBlendOverride() const { return blendOverride_; }
 
     // --- off-screen captures (transitions) --------------------------------------------------
-    // A render target of the output's pixel size on this renderer (null for CPU renderers). The last
-    // one is kept and handed out again once its user lets it go: making a new one costs a GL driver
-    // tens of milliseconds in the frame that first draws into it.
+    // A render target of the output's pixel size on this renderer (null for CPU renderers). On a GPU
+    // the last one is kept and handed out again once its user lets it go: making a new one costs a
+    // GL driver tens of milliseconds in the frame that first draws into it. In software it goes at
+    // the end of the first frame nobody holds it (it costs only memory to make again).
     Texture::Ptr createCaptureTarget();
     // Sends the following submissions into target, cleared to transparent, until endCapture().
     void beginCapture(const Texture::Ptr& target);

@@ -536,6 +536,12 @@ bool SdlRenderBackend::copyTurnedQuad(SDL_Texture* texture, const SDL_Vertex* q)
 }
 
 void SdlRenderBackend::present(const std::vector<PixelRect>& changed) {
+    // A frame that drew no capture on the output surface: the stand-in, the output's size, goes
+    // until the next one (a transition's frames each draw one).
+    if (!standingFor_ && !captureOnSurface_ && captureStandIn_) {
+        SDL_DestroyTexture(captureStandIn_);
+        captureStandIn_ = nullptr;
+    }
     standingFor_ = nullptr;
     if (!window_) {
         SDL_RenderFlush(renderer_);  // the surface holds the finished frame

@@ -32,6 +32,7 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Renderer* sdlRenderer() const override { return renderer_; }
     bool isWindow() const { return window_ != nullptr; }
     bool snapsUprightQuads() const override { return software_; }
+    bool keepsSpareCapture() const override { return !software_; }
     bool keepsFrame() override;
     void setDrawClip(const PixelRect* clip) override;
     bool takeInexactCut() override;

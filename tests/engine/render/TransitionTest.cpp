@@ -123,3 +123,25 @@ TEST_F(TransitionTest, ASecondFadeDownShowsItsOwnOldSceneNotTheFirstOnes) {
     EXPECT_TRUE(near(at(568, 20), NEW));
     EXPECT_TRUE(near(at(568, 620), NEW));
 }
+
+namespace {
+
+// Drawn in software, a capture of the output's size is no longer held once the transition that
+// made it is over (on a phone's GPU it is kept for the next one, which it makes much faster).
+TEST_F(TransitionTest, AfterATransitionDrawnInSoftwareNoCaptureIsHeld) {
+    auto& director = stage::Director::instance();
+    drawFrame();
+    const std::int64_t held = stage::Texture::pixelBytesHeld();
+    director.replaceScene(incoming, "FADEDOWN", 0.5f);
+    drawFrame();
+    advance(0.25);
+    drawFrame();
+    EXPECT_GE(stage::Texture::pixelBytesHeld(), held + std::int64_t{4} * 1136 * 640) << "the capture";
+    advance(0.35);
+    drawFrame();
+    drawFrame();
+    ASSERT_FALSE(director.getRunningScene()->isTransition());
+    EXPECT_EQ(stage::Texture::pixelBytesHeld(), held);
+}
+
+}  // namespace
