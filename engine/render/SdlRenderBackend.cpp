@@ -29,10 +29,14 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 }  // namespace
 
-bool SdlRenderBackend::drawsDirectly() {
+void SdlRenderBackend::refreshWindowSurface() {
     // A window drawn in software: SDL's renderer draws on the window's surface, which a resize
-    // replaces, so it is asked for again before drawing.
+    // replaces, so it is asked for again before it is used.
     if (window_ && software_) surface_ = SDL_GetWindowSurface(window_);
+}
+
+bool SdlRenderBackend::drawsDirectly() {
+    refreshWindowSurface();
     if (!surface_ || drawingToTarget_) return false;
     // Ours, or the window's with the same channels and no alpha (which nothing shown reads).
     const Uint32 format = surface_->format->format;
@@ -75,7 +79,7 @@ int SdlRenderBackend::watchWindow(void* backend, SDL_Event* event) {
 bool SdlRenderBackend::keepsFrame() {
     if (!software_ || drawingToTarget_) return false;
     if (!window_) return surface_ != nullptr;
-    surface_ = SDL_GetWindowSurface(window_);
+    refreshWindowSurface();
     return surface_ && !frameLost_ && surface_ == shownSurface_ && surface_->w == shownW_ &&
            surface_->h == shownH_;
 }
@@ -91,7 +95,7 @@ void SdlRenderBackend::setDrawClip(const PixelRect* clip) {
     if (clip) clip_ = {clip->x, clip->y, clip->w, clip->h};
     SDL_RenderSetClipRect(renderer_, clip ? &clip_ : nullptr);
     // Our own fillers write the surface directly, within its clip.
-    if (window_ && software_) surface_ = SDL_GetWindowSurface(window_);
+    refreshWindowSurface();
     if (surface_) SDL_SetClipRect(surface_, clip ? &clip_ : nullptr);
 }
 
@@ -255,14 +259,8 @@ void SdlRenderBackend::drawGeometry(Texture* texture, BlendMode blend, const Ver
                 if (copies) {
                     // SDL scales a rectangle it cuts from the cut's corner, a texel off the whole
                     // picture's in places; unscaled, it cuts exactly.
-                    const int srcX = static_cast<int>(v[0].tex_coord.x * static_cast<float>(textureW)),
-                              srcY = static_cast<int>(v[0].tex_coord.y * static_cast<float>(textureH));
-                    const int srcW = static_cast<int>(v[2].tex_coord.x * static_cast<float>(textureW) -
-                                                      static_cast<float>(srcX)),
-                              srcH = static_cast<int>(v[2].tex_coord.y * static_cast<float>(textureH) -
-                                                      static_cast<float>(srcY));
-                    if (srcW != static_cast<int>(v[2].position.x - v[0].position.x) ||
-                        srcH != static_cast<int>(v[2].position.y - v[0].position.y))
+                    sdlRectsOf(v, textureW, textureH, src, dst);
+                    if (src.w != dst.w || src.h != dst.h)
                         noteSdlCut(v[0].position.x, v[0].position.y, v[2].position.x, v[2].position.y);
                 }
                 addRectangle(v);
@@ -371,21 +369,25 @@ bool SdlRenderBackend::ownFillerTakes(SDL_Texture* texture, const SDL_Vertex* q,
            access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,
-                                     SDL_Rect& dst) const {
-    int tw = 0, th = 0;
-    if (!ownFillerTakes(texture, q, tw, th)) return false;
-    // The rectangles exactly as SDL reads the quad: texel edges truncated from the texture
-    // coordinates (in float, as SDL computes them), the source kept inside the picture.
+void SdlRenderBackend::sdlRectsOf(const SDL_Vertex* q, int tw, int th, SDL_Rect& src, SDL_Rect& dst) {
+    // Texel edges truncated from the texture coordinates, in float, as SDL computes them.
     src = {static_cast<int>(q[0].tex_coord.x * static_cast<float>(tw)),
            static_cast<int>(q[0].tex_coord.y * static_cast<float>(th)), 0, 0};
     src.w = static_cast<int>(q[2].tex_coord.x * static_cast<float>(tw) - static_cast<float>(src.x));
     src.h = static_cast<int>(q[2].tex_coord.y * static_cast<float>(th) - static_cast<float>(src.y));
-    const SDL_Rect picture{0, 0, tw, th};
-    if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &picture, &src)) return false;
     dst = {static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
            static_cast<int>(q[2].position.x - q[0].position.x),
            static_cast<int>(q[2].position.y - q[0].position.y)};
+}
+
+bool SdlRenderBackend::uprightRectOf(SDL_Texture* texture, const SDL_Vertex* q, SDL_Rect& src,
+                                     SDL_Rect& dst) const {
+    int tw = 0, th = 0;
+    if (!ownFillerTakes(texture, q, tw, th)) return false;
+    // The rectangles exactly as SDL reads the quad, the source kept inside the picture.
+    sdlRectsOf(q, tw, th, src, dst);
+    const SDL_Rect picture{0, 0, tw, th};
+    if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&src, &picture, &src)) return false;
     // Unscaled, SDL blits just the part that shows, with its fast blitters.
     return dst.w > 0 && dst.h > 0 && (src.w != dst.w || src.h != dst.h);
 }
@@ -550,7 +552,7 @@ void SdlRenderBackend::present(const std::vector<PixelRect>& changed) {
     if (software_) {
         // The window's surface goes to the screen where it changed, and not at all when nothing did.
         SDL_RenderFlush(renderer_);
-        surface_ = SDL_GetWindowSurface(window_);
+        refreshWindowSurface();
         if (!surface_) return;
         shownRects_.clear();
         for (const PixelRect& r : changed)

@@ -69,6 +69,8 @@ class SdlRenderBackend : public RenderBackend {
     // Off-screen, onto the output surface itself: whether an upright rectangle (whole pixels) is a
     // scaled picture of one colour we can draw, and its source and destination as SDL reads them.
     bool uprightRectOf(SDL_Texture* texture, const SDL_Vertex* quad, SDL_Rect& src, SDL_Rect& dst) const;
+    // An upright quad's source (in a texture tw x th) and destination rectangles as SDL reads them.
+    static void sdlRectsOf(const SDL_Vertex* quad, int tw, int th, SDL_Rect& src, SDL_Rect& dst);
     // Off-screen, onto the output surface: a translucent upright rectangle of one colour, blended
     // with SDL's arithmetic four pixels at a time (SDL's fill goes pixel by pixel). False leaves it
     // to SDL.
@@ -85,6 +87,8 @@ class SdlRenderBackend : public RenderBackend {
 
     // Whether the fast paths below may write the surface being drawn on (refreshed for a window).
     bool drawsDirectly();
+    // surface_ from a software-drawn window (a resize replaces its surface).
+    void refreshWindowSurface();
     // The pixels drawing may write: the clip, or the whole surface.
     SDL_Rect drawArea() const;
     // Notes a picture SDL cuts at the clip inexactly (scaled or turned) when its bounds
