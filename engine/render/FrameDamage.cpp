@@ -137,14 +137,20 @@ FrameDamage::Change FrameDamage::compare(const Frame& frame, std::vector<PixelRe
            same(kept_[oldCount - 1 - tail], now_[newCount - 1 - tail], frame))
         ++tail;
     boxes_.clear();
-    const bool sideBySide = oldCount == newCount;
-    for (std::size_t i = head; i < oldCount - tail; ++i) {
-        if (sideBySide && same(kept_[i], now_[i], frame)) continue;
-        if (!add(vertices_.data() + kept_[i].firstVertex, kept_[i].vertexCount)) return Change::WHOLE;
-    }
-    for (std::size_t i = head; i < newCount - tail; ++i) {
-        if (sideBySide && same(kept_[i], now_[i], frame)) continue;
-        if (!add(frame.vertices.data() + now_[i].firstVertex, now_[i].vertexCount)) return Change::WHOLE;
+    auto addOld = [&](std::size_t i) {
+        return add(vertices_.data() + kept_[i].firstVertex, kept_[i].vertexCount);
+    };
+    auto addNew = [&](std::size_t i) {
+        return add(frame.vertices.data() + now_[i].firstVertex, now_[i].vertexCount);
+    };
+    if (oldCount == newCount) {
+        for (std::size_t i = head; i < newCount - tail; ++i)
+            if (!same(kept_[i], now_[i], frame) && (!addOld(i) || !addNew(i))) return Change::WHOLE;
+    } else {
+        for (std::size_t i = head; i < oldCount - tail; ++i)
+            if (!addOld(i)) return Change::WHOLE;
+        for (std::size_t i = head; i < newCount - tail; ++i)
+            if (!addNew(i)) return Change::WHOLE;
     }
     if (boxes_.empty()) return Change::NONE;
     merge();
